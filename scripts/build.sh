@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Configures and builds one or more of the project's builds under build/:
+#   native   g++ on Linux, with AddressSanitizer and UndefinedBehaviorSanitizer
+#   windows  i686 mingw-w64, the programs Windows users run
+#   bench    g++ on Linux, optimised, for the benchmarks
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+configure_and_build() {
+  local name="$1"
+  shift
+  local dir="$root/build/$name"
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$dir" "$@" >/dev/null
+  fi
+  cmake --build "$dir" --parallel "$jobs"
+}
+
+builds=("$@")
+[ "${#builds[@]}" -gt 0 ] || builds=(native windows)
+for build in "${builds[@]}"; do
+  case "$build" in
+    native)  configure_and_build native -DTAVRIX_SANITIZE=ON ;;
+    windows) configure_and_build windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" ;;
+    bench)   configure_and_build bench -DCMAKE_BUILD_TYPE=Release ;;
+    *) echo "build: unknown build '$build'" >&2; exit 2 ;;
+  esac
+done

@@ -1,0 +1,36 @@
+// tavrix-run: the command-line runner for robot files.
+
+#include <cstring>
+#include <iostream>
+
+#include "cli/check_command.h"
+
+namespace {
+
+constexpr char kUsage[] = "usage: tavrix-run [--check] ROBOTFILE\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool check = false;
+  const char* path = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--check") == 0 && !check) {
+      check = true;
+    } else if (argv[i][0] != '-' && path == nullptr) {
+      path = argv[i];
+    } else {
+      std::cerr << kUsage;
+      return tavrix::kCheckUnreadable;
+    }
+  }
+  if (path == nullptr) {
+    std::cerr << kUsage;
+    return tavrix::kCheckUnreadable;
+  }
+  if (!check) {
+    std::cerr << "tavrix-run: running robots is not available in this version; use --check\n";
+    return tavrix::kCheckUnreadable;
+  }
+  return tavrix::CheckRobotScript(path, tavrix::HostEnvironment(), std::cerr);
+}

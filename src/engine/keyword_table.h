@@ -1,0 +1,22 @@
+#pragma once
+// The reserved words of the script language, numbered in their fixed order.
+
+#include <array>
+#include <string_view>
+
+namespace tavrix {
+
+enum class Keyword : int {
+  And, Or, Not, If, Then, Else, ElseIf, EndIf, While, Wend, Do, Until, For, Next, To, Step,
+  ExitLoop, ContinueLoop, Select, Case, EndSelect, Dim, ReDim, Local, Global, Func, EndFunc,
+  Return, Exit, Tag, Goto, ByRef,
+};
+
+inline constexpr std::array<std::string_view, 32> KeywordTable = {
+    "AND",   "OR",       "NOT",          "IF",     "THEN",   "ELSE",      "ELSEIF", "ENDIF",
+    "WHILE", "WEND",     "DO",           "UNTIL",  "FOR",    "NEXT",      "TO",     "STEP",
+    "EXITLOOP", "CONTINUELOOP", "SELECT", "CASE",  "ENDSELECT", "DIM",   "REDIM",  "LOCAL",
+    "GLOBAL", "FUNC",    "ENDFUNC",      "RETURN", "EXIT",   "TAG",       "GOTO",   "BYREF",
+};
+
+}  // namespace tavrix

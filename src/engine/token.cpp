@@ -1,0 +1,20 @@
+#include "engine/token.h"
+
+namespace tavrix {
+
+Token& TokenList::Append(TokenKind kind, int32_t column) {
+  Token& token = tokens_.emplace_back();
+  token.kind = kind;
+  token.column = column;
+  return token;
+}
+
+const Token& TokenList::At(size_t position) const {
+  static const Token kEndOfLine;
+  if (position < tokens_.size()) return tokens_[position];
+  // A complete list ends with its own end-of-line token, whose column marks the line's end.
+  if (!tokens_.empty() && tokens_.back().kind == TokenKind::EndOfLine) return tokens_.back();
+  return kEndOfLine;
+}
+
+}  // namespace tavrix

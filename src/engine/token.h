@@ -1,0 +1,60 @@
+#pragma once
+// One token of a script line, and the list a line is split into.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/variant.h"
+
+namespace tavrix {
+
+// The numbering is the order the engine uses throughout.
+enum class TokenKind : int32_t {
+  Keyword = 0,
+  BuiltinFunction = 1,
+  Literal = 2,
+  Equal = 3,
+  Greater = 4,
+  Less = 5,
+  NotEqual = 6,
+  GreaterEqual = 7,
+  LessEqual = 8,
+  LeftParen = 9,
+  RightParen = 10,
+  Plus = 11,
+  Minus = 12,
+  Divide = 13,
+  Multiply = 14,
+  Variable = 15,
+  EndOfLine = 16,
+  UserFunction = 17,
+  Comma = 18,
+  Concat = 19,
+  LeftBracket = 20,
+  RightBracket = 21,
+  Macro = 22,
+  StrictEqual = 23,
+  Power = 24,
+};
+
+struct Token {
+  TokenKind kind = TokenKind::EndOfLine;
+  // Keyword number, built-in index, literal value, or the name of a variable, macro or user
+  // function, depending on the kind.
+  Variant value;
+  int32_t column = 0;  // 0-based offset of the token's first character in its line
+};
+
+class TokenList {
+ public:
+  void Clear() { tokens_.clear(); }
+  Token& Append(TokenKind kind, int32_t column);
+  size_t Count() const { return tokens_.size(); }
+  // A position at or beyond the end reads as an end-of-line token, so readers never run off.
+  const Token& At(size_t position) const;
+
+ private:
+  std::vector<Token> tokens_;
+};
+
+}  // namespace tavrix
