@@ -48,7 +48,7 @@ REG
 # Argument: the folder that holds desktop-holder.exe (the Windows build's tests/support).
 wine_session_start() {
   local holder_folder="$1"
-  if [ -z "${DISPLAY:-}" ]; then
+  if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
     DISPLAY=$(wine_session_pick_display)
     export DISPLAY
     Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
