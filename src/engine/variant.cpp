@@ -1,11 +1,34 @@
 #include "engine/variant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 #include "engine/number_text.h"
 
 namespace tavrix {
+
+// An Array's shape and its row-major elements; an element stays nullptr until first used, so
+// a large array costs one pointer per element until it is filled.
+struct Variant::ArrayStorage {
+  std::vector<int32_t> sizes;
+  std::vector<std::unique_ptr<Variant>> elements;
+  int64_t madeCount = 0;
+
+  // Row-major position of in-range subscripts (one per dimension).
+  size_t IndexOf(std::span<const int32_t> subscripts) const {
+    size_t index = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) index = index * sizes[i] + subscripts[i];
+    return index;
+  }
+};
+
 namespace {
+
+// A cached number text is short: keep its storage for the next one, but do not hold on to the
+// storage of a long string once the value is something else.
+constexpr size_t kKeptTextCapacity = 64;
 
 bool HasHexPrefix(const std::string& text) {
   return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -20,6 +43,66 @@ int32_t TruncateToInteger(double value) {
 }
 
 }  // namespace
+
+Variant::Variant() = default;
+
+Variant::Variant(const Variant& other)
+    : kind_(other.kind_),
+      number_(other.number_),
+      integer_(other.integer_),
+      numberValid_(other.numberValid_),
+      integerValid_(other.integerValid_),
+      textValid_(other.textValid_),
+      text_(other.text_),
+      referent_(other.referent_) {
+  if (other.array_) {
+    const ArrayStorage& source = *other.array_;
+    array_ = std::make_unique<ArrayStorage>();
+    array_->sizes = source.sizes;
+    array_->elements.resize(source.elements.size());
+    array_->madeCount = source.madeCount;
+    for (size_t i = 0; i < source.elements.size(); ++i) {
+      if (source.elements[i]) array_->elements[i] = std::make_unique<Variant>(*source.elements[i]);
+    }
+  }
+}
+
+Variant& Variant::operator=(const Variant& other) {
+  CopyFrom(other);
+  return *this;
+}
+
+Variant::Variant(Variant&& other) noexcept { TakeValue(other); }
+
+Variant& Variant::operator=(Variant&& other) noexcept {
+  if (this != &other) {
+    // `other` may be one of this value's own elements: take it out before the old value goes.
+    Variant taken(std::move(other));
+    TakeValue(taken);
+  }
+  return *this;
+}
+
+Variant::~Variant() = default;
+
+void Variant::TakeValue(Variant& other) noexcept {
+  kind_ = other.kind_;
+  number_ = other.number_;
+  integer_ = other.integer_;
+  numberValid_ = other.numberValid_;
+  integerValid_ = other.integerValid_;
+  textValid_ = other.textValid_;
+  text_ = std::move(other.text_);
+  referent_ = other.referent_;
+  array_ = std::move(other.array_);
+  other.kind_ = Kind::Number;
+  other.number_ = 0.0;
+  other.numberValid_ = true;
+  other.integerValid_ = false;
+  other.textValid_ = false;
+  other.text_.clear();
+  other.referent_ = nullptr;
+}
 
 Variant Variant::Number(double value) {
   Variant variant;
@@ -39,13 +122,31 @@ Variant Variant::String(std::string text) {
   return variant;
 }
 
+void Variant::ReleaseValue() {
+  array_.reset();
+  referent_ = nullptr;
+  if (text_.capacity() > kKeptTextCapacity) {
+    std::string().swap(text_);
+  } else {
+    text_.clear();
+  }
+}
+
+void Variant::SetEmptyReadings() {
+  number_ = 0.0;
+  integer_ = 0;
+  numberValid_ = true;
+  integerValid_ = true;
+  textValid_ = true;
+}
+
 void Variant::SetNumber(double value) {
+  ReleaseValue();
   kind_ = Kind::Number;
   number_ = value;
   numberValid_ = true;
   integerValid_ = false;
   textValid_ = false;
-  text_.clear();
 }
 
 void Variant::SetInteger(int32_t value) {
@@ -55,11 +156,26 @@ void Variant::SetInteger(int32_t value) {
 }
 
 void Variant::SetString(std::string text) {
+  ReleaseValue();
   kind_ = Kind::String;
   text_ = std::move(text);
   textValid_ = true;
   numberValid_ = false;
   integerValid_ = false;
+}
+
+void Variant::SetReference(Variant* target) {
+  ReleaseValue();
+  kind_ = Kind::Reference;
+  referent_ = target;
+  SetEmptyReadings();
+}
+
+void Variant::CopyFrom(const Variant& source) {
+  if (&source == this) return;
+  // Copied before the old value goes: `source` may be one of this value's elements.
+  Variant copy(source);
+  TakeValue(copy);
 }
 
 double Variant::AsNumber() const {
@@ -98,8 +214,130 @@ const std::string& Variant::AsText() const {
   return text_;
 }
 
+void Variant::ToNumberKind() {
+  if (kind_ != Kind::Number) SetNumber(AsNumber());
+}
+
+void Variant::ToStringKind() {
+  if (kind_ != Kind::String) SetString(std::string(AsText()));
+}
+
 bool Variant::IsTrue() const {
-  return kind_ == Kind::Number ? number_ != 0.0 : !text_.empty();
+  switch (kind_) {
+    case Kind::Number: return number_ != 0.0;
+    case Kind::String: return !text_.empty();
+    default: return false;
+  }
+}
+
+void Variant::ClearSubscripts() {
+  if (subscripts_) subscripts_->count = 0;
+}
+
+bool Variant::PushSubscript(int32_t subscript) {
+  if (!subscripts_) subscripts_ = std::make_unique<SubscriptList>();
+  if (subscripts_->count == kMaxDimensions) return false;
+  subscripts_->values[subscripts_->count++] = subscript;
+  return true;
+}
+
+std::span<const int32_t> Variant::Subscripts() const {
+  if (!subscripts_) return {};
+  return std::span<const int32_t>(subscripts_->values.data(), subscripts_->count);
+}
+
+bool Variant::MakeArray(std::span<const int32_t> sizes) {
+  if (sizes.empty() || sizes.size() > kMaxDimensions) return false;
+  int64_t total = 1;
+  for (int32_t size : sizes) {
+    if (size < 1) return false;
+    total *= size;
+    if (total >= kElementLimit) return false;
+  }
+  // The new storage is made before the old value goes, so that a failure leaves it intact.
+  std::unique_ptr<ArrayStorage> storage;
+  try {
+    storage = std::make_unique<ArrayStorage>();
+    storage->sizes.assign(sizes.begin(), sizes.end());
+    storage->elements.resize(static_cast<size_t>(total));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  ReleaseValue();
+  kind_ = Kind::Array;
+  array_ = std::move(storage);
+  SetEmptyReadings();
+  return true;
+}
+
+Variant* Variant::ElementAt(std::span<const int32_t> subscripts) {
+  if (kind_ != Kind::Array || subscripts.size() != array_->sizes.size()) return nullptr;
+  for (size_t i = 0; i < subscripts.size(); ++i) {
+    if (subscripts[i] < 0 || subscripts[i] >= array_->sizes[i]) return nullptr;
+  }
+  std::unique_ptr<Variant>& element = array_->elements[array_->IndexOf(subscripts)];
+  if (!element) {
+    element = std::make_unique<Variant>();
+    ++array_->madeCount;
+  }
+  return element.get();
+}
+
+int32_t Variant::DimensionSize(int32_t dimension) const {
+  if (kind_ != Kind::Array) return 0;
+  const int32_t count = static_cast<int32_t>(array_->sizes.size());
+  if (dimension == 0) return count;
+  if (dimension < 1 || dimension > count) return 0;
+  return array_->sizes[dimension - 1];
+}
+
+int64_t Variant::MadeElementCount() const { return kind_ == Kind::Array ? array_->madeCount : 0; }
+
+template <typename Transfer>
+void Variant::TransferOverlap(const ArrayStorage& old, Transfer transfer) {
+  ArrayStorage& fresh = *array_;
+  const size_t dimensions = fresh.sizes.size();
+  std::array<int32_t, kMaxDimensions> overlap{};
+  for (size_t i = 0; i < dimensions; ++i) overlap[i] = std::min(old.sizes[i], fresh.sizes[i]);
+  // Walk every subscript list inside the overlap, the last dimension fastest.
+  std::array<int32_t, kMaxDimensions> subscripts{};
+  const std::span<const int32_t> position(subscripts.data(), dimensions);
+  while (true) {
+    const size_t oldIndex = old.IndexOf(position);
+    std::unique_ptr<Variant>& target = fresh.elements[fresh.IndexOf(position)];
+    if (old.elements[oldIndex]) {
+      if (!target) ++fresh.madeCount;
+      transfer(oldIndex, target);
+    }
+    size_t dimension = dimensions;
+    while (dimension > 0 && ++subscripts[dimension - 1] == overlap[dimension - 1]) {
+      subscripts[--dimension] = 0;
+    }
+    if (dimension == 0) return;
+  }
+}
+
+void Variant::CopyOverlap(const Variant& old) {
+  if (&old == this || kind_ != Kind::Array || old.kind_ != Kind::Array) return;
+  const ArrayStorage& source = *old.array_;
+  if (source.sizes.size() != array_->sizes.size()) return;
+  TransferOverlap(source, [&source](size_t oldIndex, std::unique_ptr<Variant>& target) {
+    if (target) {
+      target->CopyFrom(*source.elements[oldIndex]);
+    } else {
+      target = std::make_unique<Variant>(*source.elements[oldIndex]);
+    }
+  });
+}
+
+void Variant::CopyOverlap(Variant&& old) {
+  if (&old == this || kind_ != Kind::Array || old.kind_ != Kind::Array) return;
+  ArrayStorage& source = *old.array_;
+  if (source.sizes.size() != array_->sizes.size()) return;
+  TransferOverlap(source, [&source](size_t oldIndex, std::unique_ptr<Variant>& target) {
+    target = std::move(source.elements[oldIndex]);
+    --source.madeCount;
+  });
 }
 
 }  // namespace tavrix
