@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "cli/check_command.h"
+#include "cli/run_command.h"
+#include "platform/host_engine_services.h"
 
 namespace {
 
@@ -28,9 +30,6 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return tavrix::kCheckUnreadable;
   }
-  if (!check) {
-    std::cerr << "tavrix-run: running robots is not available in this version; use --check\n";
-    return tavrix::kCheckUnreadable;
-  }
-  return tavrix::CheckRobotScript(path, tavrix::HostEnvironment(), std::cerr);
+  return tavrix::RunRobotScript(path, check, tavrix::HostMessagePump(), tavrix::HostClock(),
+                                tavrix::HostEnvironment(), std::cerr);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// The records that block statements keep while their block runs, and the stacks that hold them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/variant.h"
+
+namespace tavrix {
+
+enum class BlockKind : int32_t { If = 0, While = 1, Do = 2, For = 3, Select = 4, Tag = 5 };
+
+struct BlockRecord {
+  BlockKind kind = BlockKind::If;
+  int32_t startLine = 0;  // the opening line (If, While, Do, For, Select, TAG)
+  int32_t endLine = 0;    // the closing line the scan found
+  std::string name;       // Tag records
+  Variant limit;          // For records
+  Variant step;
+  int32_t savedIfDepth = 0;  // loop records: stack depths when the loop was entered
+  int32_t savedSelectDepth = 0;
+  int32_t savedCallDepth = 0;
+};
+
+class BlockStack {
+ public:
+  void Push(BlockRecord record) { records_.push_back(std::move(record)); }
+  // The top record; an all-zero record when the stack is empty.
+  const BlockRecord& Top() const {
+    static const BlockRecord kEmpty;
+    return records_.empty() ? kEmpty : records_.back();
+  }
+  void Pop() {
+    if (!records_.empty()) records_.pop_back();
+  }
+  void PopTo(int32_t depth) {
+    if (depth >= 0 && static_cast<size_t>(depth) < records_.size()) records_.resize(depth);
+  }
+  int32_t Depth() const { return static_cast<int32_t>(records_.size()); }
+  bool Empty() const { return records_.empty(); }
+  const std::vector<BlockRecord>& Records() const { return records_; }
+
+ private:
+  std::vector<BlockRecord> records_;
+};
+
+}  // namespace tavrix

@@ -1,0 +1,83 @@
+// Calling a built-in function: the argument list, the count check and the dispatch.
+
+#include "builtins/builtin_handlers.h"
+#include "builtins/builtin_table.h"
+#include "engine/script_engine.h"
+
+namespace tavrix {
+namespace {
+
+constexpr int kErrorParsingCall = 11;
+constexpr int kErrorParameterCount = 12;
+
+}  // namespace
+
+int ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
+                                    TokenList& argumentTokens) {
+  argumentTokens.Clear();
+  if (tokens.At(position).kind != TokenKind::LeftParen) {
+    ReportError(kErrorParsingCall, nameColumn);
+    return 1;
+  }
+  ++position;
+  int depth = 0;
+  for (;;) {
+    const Token& token = tokens.At(position);
+    if (token.kind == TokenKind::EndOfLine) {
+      ReportError(kErrorParsingCall, nameColumn);
+      return 1;
+    }
+    ++position;
+    if (token.kind == TokenKind::RightParen && depth-- == 0) break;
+    if (token.kind == TokenKind::LeftParen) ++depth;
+    argumentTokens.Append(token.kind, token.column).value = token.value;
+  }
+  argumentTokens.Append(TokenKind::EndOfLine, tokens.At(position).column);
+  return 0;
+}
+
+int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result) {
+  const Token& name = tokens.At(position);
+  const int index = name.value.AsInteger();
+  ++position;
+  TokenList argumentTokens;
+  if (CollectCallTokens(tokens, position, name.column, argumentTokens) != 0) return 1;
+
+  std::vector<Variant> arguments;
+  size_t argument = 0;
+  if (argumentTokens.At(0).kind != TokenKind::EndOfLine) {
+    for (;;) {
+      Variant value;
+      if (EvaluateExpression(argumentTokens, argument, value) != 0) return 1;
+      arguments.push_back(std::move(value));
+      const TokenKind next = argumentTokens.At(argument).kind;
+      if (next == TokenKind::EndOfLine) break;
+      if (next != TokenKind::Comma) {
+        ReportError(kErrorParsingCall, name.column);
+        return 1;
+      }
+      ++argument;
+    }
+  }
+
+  const BuiltinEntry& entry = BuiltinTable[index];
+  if (arguments.size() < entry.minParams || arguments.size() > entry.maxParams) {
+    ReportError(kErrorParameterCount, name.column);
+    return 1;
+  }
+  return CallBuiltin(index, arguments, result);
+}
+
+int ScriptEngine::CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result) {
+  result = Variant::Integer(1);
+  ErrorCode = 0;
+  BuiltinHandler handler = BuiltinHandlerFor(index);
+  if (handler == nullptr) {
+    ReportMessage(std::string(BuiltinTable[index].name) +
+                  " is not available in this version of Tavrix.");
+    return 1;
+  }
+  return handler(*this, BuiltinArguments(arguments), result);
+}
+
+}  // namespace tavrix

@@ -1,0 +1,143 @@
+// The run loop: preparation, executions one line per turn, nested executions, error reports.
+
+#include <filesystem>
+
+#include "engine/messages.h"
+#include "engine/script_engine.h"
+#include "engine/tokeniser.h"
+#include "platform/host_files.h"
+
+namespace tavrix {
+
+ScriptEngine::ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host)
+    : store_(store), variables_(variables), host_(host) {}
+
+int ScriptEngine::Tokenise(std::string_view text, TokenList& tokens) {
+  return tavrix::Tokenise(text, tokens, {*this, host_.environment, options_.ExpandEnvStrings != 0});
+}
+
+int ScriptEngine::Prepare(const std::string& robotPath) {
+  if (ScanFunctions() != 0 || CheckCalls() != 0) return 1;
+
+  std::error_code ignored;
+  scriptPath_ = std::filesystem::absolute(robotPath, ignored).string();
+  if (scriptPath_.empty()) scriptPath_ = robotPath;
+  size_t separator = scriptPath_.size();
+  while (separator > 0 && !IsPathSeparator(scriptPath_[separator - 1])) --separator;
+  scriptFileName_ = scriptPath_.substr(separator);
+  scriptDirectory_ = scriptPath_.substr(0, separator > 0 ? separator - 1 : 0);
+
+  StopFlag.store(false);
+  return 0;
+}
+
+int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
+  if (topLevel) {
+    RunState = kRunning;
+  } else {
+    if (CallDepth >= kCallDepthLimit) {
+      ReportError(53, -1);
+      return 1;
+    }
+    ++CallDepth;
+  }
+  ReturnFlag = false;
+  RegisterTags(startLine);
+  nextLine_ = startLine;
+
+  TokenList tokens;
+  while (!ReturnFlag && !shuttingDown_) {
+    if (!host_.messages.PumpMessages()) {
+      shuttingDown_ = true;
+      RunState = kStopping;
+      break;
+    }
+    if (RunState == kStopping) break;
+    if (ServiceEvents()) continue;
+
+    currentLine_ = nextLine_++;
+    const std::string* line = store_.GetLine(currentLine_);
+    if (line == nullptr || StopFlag.load()) {
+      RunState = kStopping;
+      continue;
+    }
+    if (Tokenise(*line, tokens) == 0) ExecuteLine(tokens, nextLine_);
+  }
+
+  ReturnFlag = false;
+  if (!topLevel) --CallDepth;
+  return 0;
+}
+
+int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErrorCode) {
+  const int32_t savedCurrentLine = currentLine_;
+  const int32_t savedNextLine = nextLine_;
+  const int32_t savedErrorCode = ErrorCode;
+  const uint32_t savedWaitStart = waitStart_;
+  const uint32_t savedWaitTimeout = waitTimeout_;
+  const int32_t savedIfDepth = ifStack_.Depth();
+  const int32_t savedLoopDepth = loopStack_.Depth();
+  const int32_t savedSelectDepth = selectStack_.Depth();
+
+  if (newScope) variables_.PushScope();
+  int status = Execute(startLine, false);
+  if (newScope) variables_.PopScope();
+
+  ifStack_.PopTo(savedIfDepth);
+  loopStack_.PopTo(savedLoopDepth);
+  selectStack_.PopTo(savedSelectDepth);
+  currentLine_ = savedCurrentLine;
+  nextLine_ = savedNextLine;
+  waitStart_ = savedWaitStart;
+  waitTimeout_ = savedWaitTimeout;
+  if (restoreErrorCode) ErrorCode = savedErrorCode;
+  return status;
+}
+
+bool ScriptEngine::ServiceEvents() {
+  if (RunState < kWaitDelay) return false;
+  // A wait: every turn sleeps, then checks the time-out (0 means none).
+  host_.clock.Sleep(10);
+  if (waitTimeout_ != 0 && host_.clock.Milliseconds() - waitStart_ >= waitTimeout_) {
+    ReturnFlag = true;
+    RunState = kRunning;
+  }
+  return true;
+}
+
+void ScriptEngine::ReportError(int messageNumber, int column) {
+  const std::string* line = store_.GetLine(currentLine_);
+  host_.reports.ShowError(MessageText(kInternalErrorCaption),
+                          FormatErrorReport(store_.GetLineNumber(currentLine_), line ? *line : "",
+                                            column, MessageText(messageNumber)));
+  RunState = kStopping;
+}
+
+void ScriptEngine::ReportErrorDetail(int messageNumber, std::string_view detail) {
+  ReportMessage(std::string(MessageText(messageNumber)) + "\n\n" + std::string(detail));
+}
+
+void ScriptEngine::ReportMessage(std::string_view message) {
+  const std::string* line = store_.GetLine(currentLine_);
+  std::string report = "Line " + std::to_string(store_.GetLineNumber(currentLine_)) + ":\n\n";
+  if (line) report += *line;
+  report += "\n\nError: ";
+  report.append(message);
+  host_.reports.ShowError(MessageText(kInternalErrorCaption), report);
+  RunState = kStopping;
+}
+
+void ScriptEngine::RegisterTags(int32_t startLine) {
+  if (startLine < 1) return;
+  for (int32_t index = startLine; index <= store_.Count(); ++index) {
+    const std::string& text = *store_.GetLine(index);
+    if (text.compare(0, 5, "TAG $") != 0) continue;
+    BlockRecord tag;
+    tag.kind = BlockKind::Tag;
+    tag.name = text.substr(4);
+    tag.startLine = index;
+    TagList.Push(std::move(tag));
+  }
+}
+
+}  // namespace tavrix

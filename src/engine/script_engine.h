@@ -1,0 +1,155 @@
+#pragma once
+// The interpreter: one object for the life of the program. It runs the lines of the
+// ScriptLineStore one turn at a time, and keeps its options, globals and tags across runs.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/block_stack.h"
+#include "engine/error_reporter.h"
+#include "engine/keyword_table.h"
+#include "engine/options.h"
+#include "engine/script_line_store.h"
+#include "engine/token.h"
+#include "engine/variable_table.h"
+#include "engine/variant.h"
+#include "platform/engine_host.h"
+
+namespace tavrix {
+
+// Values of RunState: running, stopping, and the waits of blocking built-ins.
+enum RunStateCode : int32_t {
+  kRunning = 0,
+  kStopping = 1,
+  kWaitDelay = 2,
+  kWaitWindowExists = 3,
+  kWaitWindowClosed = 4,
+  kWaitWindowActive = 5,
+  kWaitWindowNotActive = 6,
+  kWaitProcessExit = 7,
+  kWaitProcessExists = 8,
+  kWaitProcessClosed = 9,
+};
+
+inline constexpr int32_t kCallDepthLimit = 384;
+
+struct FunctionDefinition {
+  std::string name;  // upper case
+  int32_t funcLine;
+  int32_t parameterCount;
+  int32_t endLine;
+};
+
+class ScriptEngine final : public ErrorReporter {
+ public:
+  ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host);
+
+  // Readies the script in the store for a run: functions, calls, paths. 0, or 1 after a report.
+  int Prepare(const std::string& robotPath);
+  // Runs lines from `startLine` until the script ends, stops or returns. 1 when the call-depth
+  // limit refused a nested execution.
+  int Execute(int32_t startLine, bool topLevel);
+  // A nested execution with the engine's per-call state saved and restored.
+  int SaveExecute(int32_t startLine, bool newScope, bool restoreErrorCode);
+
+  // Stops the run before its next line; may be called from any thread.
+  void SetStop() { StopFlag.store(true); }
+  bool StopRequested() const { return StopFlag.load(); }
+
+  void ReportError(int messageNumber, int column) override;
+  void ReportErrorDetail(int messageNumber, std::string_view detail);
+  // A report without a column marker whose message is not one of the numbered ones.
+  void ReportMessage(std::string_view message);
+
+  int Tokenise(std::string_view text, TokenList& tokens);
+  int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result);
+  int EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue);
+  void ExecuteLine(const TokenList& tokens, int32_t& nextLine);
+
+  void SetError(int32_t code) { ErrorCode = code; }
+  int32_t GetErrorCode() const { return ErrorCode; }
+  int32_t GetRunState() const { return RunState; }
+  EngineOptions& Options() { return options_; }
+  VariableTable& Variables() { return variables_; }
+  const std::string& ScriptPath() const { return scriptPath_; }
+  const std::string& ScriptDirectory() const { return scriptDirectory_; }
+  const std::string& ScriptFileName() const { return scriptFileName_; }
+
+ private:
+  // Expressions and calls.
+  int EvaluateOperand(const TokenList& tokens, size_t& position, Variant& value);
+  bool SkipShortCircuitedSide(const TokenList& tokens, size_t& position);
+  int CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result);
+  int CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result);
+  int CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
+                        TokenList& argumentTokens);
+
+  // Variables.
+  int ReadVariable(const TokenList& tokens, size_t& position, Variant& value);
+  int ReadSubscripts(const TokenList& tokens, size_t& position, std::vector<int32_t>& subscripts);
+  void ExecuteAssignment(const TokenList& tokens);
+  void ExecuteDeclaration(const TokenList& tokens, Keyword keyword);
+
+  // Statements.
+  void ExecuteKeyword(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteIf(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteWhile(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteWend(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteDo(const TokenList& tokens);
+  void ExecuteUntil(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteFor(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteNext(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteExitLoop(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteContinueLoop(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteSelect(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteExit(const TokenList& tokens);
+  void ExecuteReturn(const TokenList& tokens);
+  void ExecuteGoto(int32_t& nextLine);
+  bool ExpectEndOfLine(const TokenList& tokens, size_t position);
+  // The line that closes the block opened at the current line, or 0 when the script ends first.
+  int32_t FindClosingLine(Keyword opening, Keyword closing);
+  bool ForLoopContinues(const Variant& variable, const Variant& limit, const Variant& step);
+  void RegisterTags(int32_t startLine);
+
+  // User functions.
+  int ScanFunctions();
+  int CheckCalls();
+  const FunctionDefinition* FindFunction(const std::string& upperName) const;
+  int CallUserFunction(const TokenList& tokens, size_t& position, Variant& result);
+
+  // Events serviced between lines; true when the turn was consumed.
+  bool ServiceEvents();
+
+  ScriptLineStore& store_;
+  VariableTable& variables_;
+  EngineHost host_;
+  EngineOptions options_;
+
+  std::atomic<bool> StopFlag{false};
+  int32_t RunState = kRunning;
+  bool ReturnFlag = false;
+  Variant ReturnValue;
+  int32_t CallDepth = 0;
+  int32_t currentLine_ = 0;
+  int32_t nextLine_ = 0;
+  int32_t ErrorCode = 0;
+  bool shuttingDown_ = false;
+  std::string scriptPath_;
+  std::string scriptDirectory_;
+  std::string scriptFileName_;
+
+  // Blocking built-ins' wait state.
+  uint32_t waitStart_ = 0;
+  uint32_t waitTimeout_ = 0;
+
+  BlockStack ifStack_;
+  BlockStack loopStack_;
+  BlockStack selectStack_;
+  BlockStack TagList;
+  std::vector<FunctionDefinition> FunctionList;
+};
+
+}  // namespace tavrix

@@ -1,0 +1,484 @@
+// Statements: the dispatcher and the control flow of blocks, loops, labels and jumps.
+
+#include "engine/keyword_table.h"
+#include "engine/operators.h"
+#include "engine/script_engine.h"
+
+namespace tavrix {
+namespace {
+
+constexpr int kErrorUnableToParseLine = 6;
+constexpr int kErrorIllegalText = 14;
+constexpr int kErrorIfWithoutEndIf = 15;
+constexpr int kErrorElseWithoutIf = 16;
+constexpr int kErrorEndIfWithoutIf = 17;
+constexpr int kErrorTooManyElse = 18;
+constexpr int kErrorWhileWithoutWend = 19;
+constexpr int kErrorWendWithoutWhile = 20;
+constexpr int kErrorUndeclaredVariable = 21;
+constexpr int kErrorInvalidKeyword = 29;
+constexpr int kErrorDoWithoutUntil = 45;
+constexpr int kErrorUntilWithoutDo = 46;
+constexpr int kErrorNextWithoutFor = 48;
+constexpr int kErrorLoopControlOutsideLoop = 49;
+constexpr int kErrorForWithoutNext = 50;
+constexpr int kErrorCaseWithoutSelect = 51;
+constexpr int kErrorEndSelectWithoutSelect = 52;
+constexpr int kErrorBadFor = 57;
+constexpr int kErrorSelectWithoutCase = 58;
+constexpr int kErrorIfWithoutThen = 59;
+
+bool IsKeyword(const Token& token, Keyword keyword) {
+  return token.kind == TokenKind::Keyword && token.value.AsInteger() == static_cast<int>(keyword);
+}
+
+Keyword KeywordOf(const Token& token) { return static_cast<Keyword>(token.value.AsInteger()); }
+
+}  // namespace
+
+bool ScriptEngine::ExpectEndOfLine(const TokenList& tokens, size_t position) {
+  const Token& token = tokens.At(position);
+  if (token.kind == TokenKind::EndOfLine) return true;
+  ReportError(kErrorIllegalText, token.column);
+  return false;
+}
+
+void ScriptEngine::ExecuteLine(const TokenList& tokens, int32_t& nextLine) {
+  const Token& first = tokens.At(0);
+  switch (first.kind) {
+    case TokenKind::EndOfLine: return;
+    case TokenKind::Variable: ExecuteAssignment(tokens); return;
+    case TokenKind::BuiltinFunction:
+    case TokenKind::UserFunction: {
+      size_t position = 0;
+      Variant discarded;
+      int status = first.kind == TokenKind::BuiltinFunction
+                       ? CallBuiltinFunction(tokens, position, discarded)
+                       : CallUserFunction(tokens, position, discarded);
+      if (status == 0) ExpectEndOfLine(tokens, position);
+      return;
+    }
+    case TokenKind::Keyword: ExecuteKeyword(tokens, nextLine); return;
+    default: ReportError(kErrorUnableToParseLine, first.column);
+  }
+}
+
+void ScriptEngine::ExecuteKeyword(const TokenList& tokens, int32_t& nextLine) {
+  switch (KeywordOf(tokens.At(0))) {
+    case Keyword::If: ExecuteIf(tokens, nextLine); return;
+    case Keyword::Else:
+    case Keyword::ElseIf:
+      // Reached at the end of a taken branch: leave the block.
+      if (ifStack_.Empty()) return ReportError(kErrorElseWithoutIf, -1);
+      nextLine = ifStack_.Top().endLine;
+      return;
+    case Keyword::EndIf:
+      if (!ExpectEndOfLine(tokens, 1)) return;
+      if (ifStack_.Empty()) return ReportError(kErrorEndIfWithoutIf, -1);
+      ifStack_.Pop();
+      return;
+    case Keyword::While: ExecuteWhile(tokens, nextLine); return;
+    case Keyword::Wend: ExecuteWend(tokens, nextLine); return;
+    case Keyword::Do: ExecuteDo(tokens); return;
+    case Keyword::Until: ExecuteUntil(tokens, nextLine); return;
+    case Keyword::For: ExecuteFor(tokens, nextLine); return;
+    case Keyword::Next: ExecuteNext(tokens, nextLine); return;
+    case Keyword::ExitLoop: ExecuteExitLoop(tokens, nextLine); return;
+    case Keyword::ContinueLoop: ExecuteContinueLoop(tokens, nextLine); return;
+    case Keyword::Select: ExecuteSelect(tokens, nextLine); return;
+    case Keyword::Case:
+      if (selectStack_.Empty()) return ReportError(kErrorCaseWithoutSelect, -1);
+      nextLine = selectStack_.Top().endLine;
+      return;
+    case Keyword::EndSelect:
+      if (!ExpectEndOfLine(tokens, 1)) return;
+      if (selectStack_.Empty()) return ReportError(kErrorEndSelectWithoutSelect, -1);
+      selectStack_.Pop();
+      return;
+    case Keyword::Dim:
+    case Keyword::ReDim:
+    case Keyword::Local:
+    case Keyword::Global: ExecuteDeclaration(tokens, KeywordOf(tokens.At(0))); return;
+    case Keyword::Func: {
+      // Reached in sequence: the body runs only when called.
+      const Token& name = tokens.At(1);
+      if (name.kind != TokenKind::UserFunction) return;
+      if (const FunctionDefinition* function = FindFunction(name.value.AsText())) {
+        nextLine = function->endLine + 1;
+      }
+      return;
+    }
+    case Keyword::Return: ExecuteReturn(tokens); return;
+    case Keyword::EndFunc: ReturnFlag = true; return;
+    case Keyword::Exit: ExecuteExit(tokens); return;
+    case Keyword::Tag: return;  // a label reached in sequence: the next line runs
+    case Keyword::Goto: ExecuteGoto(nextLine); return;
+    default: ReportError(kErrorInvalidKeyword, -1);
+  }
+}
+
+void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
+  size_t position = 1;
+  bool taken = false;
+  if (EvaluateCondition(tokens, position, taken) != 0) return;
+  const Token& then = tokens.At(position);
+  if (!IsKeyword(then, Keyword::Then)) return ReportError(kErrorIfWithoutThen, then.column);
+  ++position;
+
+  if (tokens.At(position).kind != TokenKind::EndOfLine) {
+    // One-line If: the rest of the line is a statement of its own.
+    if (!taken) return;
+    TokenList statement;
+    for (; tokens.At(position).kind != TokenKind::EndOfLine; ++position) {
+      const Token& token = tokens.At(position);
+      statement.Append(token.kind, token.column).value = token.value;
+    }
+    statement.Append(TokenKind::EndOfLine, tokens.At(position).column);
+    ExecuteLine(statement, nextLine);
+    return;
+  }
+
+  // Block If: find the branch to run and the EndIf, evaluating ElseIf conditions on the way.
+  const int32_t ifLine = currentLine_;
+  int32_t target = taken ? ifLine + 1 : 0;
+  bool elseSeen = false;
+  int depth = 0;
+  TokenList scanned;
+  for (int32_t index = ifLine + 1;; ++index) {
+    const std::string* text = store_.GetLine(index);
+    if (text == nullptr) {
+      currentLine_ = ifLine;
+      return ReportError(kErrorIfWithoutEndIf, -1);
+    }
+    currentLine_ = index;  // errors on a scanned line are reported for that line
+    if (Tokenise(*text, scanned) != 0) return;
+    const Token& first = scanned.At(0);
+    if (first.kind != TokenKind::Keyword) continue;
+    switch (KeywordOf(first)) {
+      case Keyword::If:
+        for (size_t i = 1; i < scanned.Count(); ++i) {
+          if (IsKeyword(scanned.At(i), Keyword::Then) &&
+              scanned.At(i + 1).kind == TokenKind::EndOfLine) {
+            ++depth;
+            break;
+          }
+        }
+        break;
+      case Keyword::Else:
+        if (depth > 0) break;
+        if (elseSeen) return ReportError(kErrorTooManyElse, -1);
+        elseSeen = true;
+        if (!ExpectEndOfLine(scanned, 1)) return;
+        if (!taken) {
+          taken = true;
+          target = index + 1;
+        }
+        break;
+      case Keyword::ElseIf: {
+        if (depth > 0) break;
+        if (elseSeen) return ReportError(kErrorTooManyElse, -1);
+        if (taken) break;
+        size_t conditionPosition = 1;
+        bool condition = false;
+        if (EvaluateCondition(scanned, conditionPosition, condition) != 0) return;
+        const Token& elseIfThen = scanned.At(conditionPosition);
+        if (elseIfThen.kind != TokenKind::Keyword) {
+          return ReportError(kErrorIfWithoutThen, elseIfThen.column);
+        }
+        if (condition) {
+          taken = true;
+          target = index + 1;
+        }
+        break;
+      }
+      case Keyword::EndIf:
+        if (depth > 0) {
+          --depth;
+          break;
+        }
+        currentLine_ = ifLine;
+        if (!taken) target = index;
+        {
+          BlockRecord record;
+          record.kind = BlockKind::If;
+          record.startLine = ifLine;
+          record.endLine = index;
+          ifStack_.Push(std::move(record));
+        }
+        nextLine = target;
+        return;
+      default: break;
+    }
+  }
+}
+
+int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
+  const int32_t openingLine = currentLine_;
+  int depth = 0;
+  TokenList scanned;
+  for (int32_t index = openingLine + 1;; ++index) {
+    const std::string* text = store_.GetLine(index);
+    if (text == nullptr) break;
+    currentLine_ = index;
+    if (Tokenise(*text, scanned) != 0) return -1;
+    const Token& first = scanned.At(0);
+    if (IsKeyword(first, opening)) {
+      ++depth;
+    } else if (IsKeyword(first, closing) && depth-- == 0) {
+      currentLine_ = openingLine;
+      return index;
+    }
+  }
+  currentLine_ = openingLine;
+  return 0;
+}
+
+namespace {
+
+BlockRecord LoopRecord(BlockKind kind, int32_t startLine, int32_t endLine, int32_t ifDepth,
+                       int32_t selectDepth, int32_t callDepth) {
+  BlockRecord record;
+  record.kind = kind;
+  record.startLine = startLine;
+  record.endLine = endLine;
+  record.savedIfDepth = ifDepth;
+  record.savedSelectDepth = selectDepth;
+  record.savedCallDepth = callDepth;
+  return record;
+}
+
+}  // namespace
+
+void ScriptEngine::ExecuteWhile(const TokenList& tokens, int32_t& nextLine) {
+  size_t position = 1;
+  bool condition = false;
+  if (EvaluateCondition(tokens, position, condition) != 0) return;
+  if (!ExpectEndOfLine(tokens, position)) return;
+  const int32_t wendLine = FindClosingLine(Keyword::While, Keyword::Wend);
+  if (wendLine < 0) return;
+  if (wendLine == 0) return ReportError(kErrorWhileWithoutWend, -1);
+  if (condition) {
+    loopStack_.Push(LoopRecord(BlockKind::While, currentLine_, wendLine, ifStack_.Depth(),
+                               selectStack_.Depth(), CallDepth));
+  } else {
+    nextLine = wendLine + 1;
+  }
+}
+
+void ScriptEngine::ExecuteWend(const TokenList& tokens, int32_t& nextLine) {
+  if (!ExpectEndOfLine(tokens, 1)) return;
+  if (loopStack_.Empty() || loopStack_.Top().kind != BlockKind::While) {
+    return ReportError(kErrorWendWithoutWhile, -1);
+  }
+  nextLine = loopStack_.Top().startLine;
+  loopStack_.Pop();
+}
+
+void ScriptEngine::ExecuteDo(const TokenList& tokens) {
+  if (!ExpectEndOfLine(tokens, 1)) return;
+  const int32_t untilLine = FindClosingLine(Keyword::Do, Keyword::Until);
+  if (untilLine < 0) return;
+  if (untilLine == 0) return ReportError(kErrorDoWithoutUntil, -1);
+  loopStack_.Push(LoopRecord(BlockKind::Do, currentLine_, untilLine, ifStack_.Depth(),
+                             selectStack_.Depth(), CallDepth));
+}
+
+void ScriptEngine::ExecuteUntil(const TokenList& tokens, int32_t& nextLine) {
+  if (loopStack_.Empty() || loopStack_.Top().kind != BlockKind::Do) {
+    return ReportError(kErrorUntilWithoutDo, -1);
+  }
+  size_t position = 1;
+  bool condition = false;
+  if (EvaluateCondition(tokens, position, condition) != 0) return;
+  if (!ExpectEndOfLine(tokens, position)) return;
+  if (condition) {
+    loopStack_.Pop();
+  } else {
+    nextLine = loopStack_.Top().startLine + 1;
+  }
+}
+
+bool ScriptEngine::ForLoopContinues(const Variant& variable, const Variant& limit,
+                                    const Variant& step) {
+  Variant passes = variable;
+  ApplyBinary(step.AsNumber() >= 0 ? Operator::LessEqual : Operator::GreaterEqual, passes, limit);
+  return passes.IsTrue();
+}
+
+void ScriptEngine::ExecuteFor(const TokenList& tokens, int32_t& nextLine) {
+  size_t position = 1;
+  auto badlyFormatted = [&]() { ReportError(kErrorBadFor, tokens.At(position).column); };
+  const Token& variableToken = tokens.At(position);
+  if (variableToken.kind != TokenKind::Variable) return badlyFormatted();
+  ++position;
+  if (tokens.At(position).kind != TokenKind::Equal) return badlyFormatted();
+  ++position;
+  Variant start;
+  if (EvaluateExpression(tokens, position, start) != 0) return;
+  if (!IsKeyword(tokens.At(position), Keyword::To)) return badlyFormatted();
+  ++position;
+  Variant limit;
+  if (EvaluateExpression(tokens, position, limit) != 0) return;
+  Variant step = Variant::Integer(1);
+  if (IsKeyword(tokens.At(position), Keyword::Step)) {
+    ++position;
+    if (EvaluateExpression(tokens, position, step) != 0) return;
+  } else if (tokens.At(position).kind != TokenKind::EndOfLine) {
+    return badlyFormatted();
+  }
+  if (!ExpectEndOfLine(tokens, position)) return;
+
+  const std::string& name = variableToken.value.AsText();
+  Variant* variable = variables_.Find(name, ScopeSelector::Auto);
+  if (variable == nullptr) {
+    if (options_.MustDeclareVars != 0) {
+      return ReportError(kErrorUndeclaredVariable, variableToken.column);
+    }
+    variable = &variables_.Assign(name, Variant(), ScopeSelector::Auto);
+  }
+  *variable = start;
+
+  const int32_t nextStatementLine = FindClosingLine(Keyword::For, Keyword::Next);
+  if (nextStatementLine < 0) return;
+  if (nextStatementLine == 0) return ReportError(kErrorForWithoutNext, -1);
+  if (ForLoopContinues(*variable, limit, step)) {
+    BlockRecord record = LoopRecord(BlockKind::For, currentLine_, nextStatementLine,
+                                    ifStack_.Depth(), selectStack_.Depth(), CallDepth);
+    record.limit = std::move(limit);
+    record.step = std::move(step);
+    loopStack_.Push(std::move(record));
+  } else {
+    nextLine = nextStatementLine + 1;
+  }
+}
+
+void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
+  if (!ExpectEndOfLine(tokens, 1)) return;
+  if (loopStack_.Empty() || loopStack_.Top().kind != BlockKind::For) {
+    return ReportError(kErrorNextWithoutFor, -1);
+  }
+  BlockRecord record = loopStack_.Top();
+  loopStack_.Pop();
+  TokenList forLine;
+  if (Tokenise(*store_.GetLine(record.startLine), forLine) != 0) return;
+  Variant* variable = variables_.Find(forLine.At(1).value.AsText(), ScopeSelector::Auto);
+  if (variable == nullptr) return ReportError(kErrorUndeclaredVariable, forLine.At(1).column);
+  variable->SetNumber(variable->AsNumber() + record.step.AsNumber());
+  if (ForLoopContinues(*variable, record.limit, record.step)) {
+    nextLine = record.startLine + 1;
+    loopStack_.Push(std::move(record));
+  }
+}
+
+void ScriptEngine::ExecuteExitLoop(const TokenList& tokens, int32_t& nextLine) {
+  int32_t levels = 1;
+  size_t position = 1;
+  if (tokens.At(position).kind != TokenKind::EndOfLine) {
+    Variant count;
+    if (EvaluateExpression(tokens, position, count) != 0) return;
+    if (!ExpectEndOfLine(tokens, position)) return;
+    levels = count.AsInteger();
+  }
+  if (levels < 0) return;
+  const bool allLoops = levels == 0;
+  for (int32_t done = 0; allLoops || done < levels; ++done) {
+    if (loopStack_.Empty() || loopStack_.Top().savedCallDepth != CallDepth) {
+      if (!allLoops) ReportError(kErrorLoopControlOutsideLoop, -1);
+      return;
+    }
+    const BlockRecord& loop = loopStack_.Top();
+    nextLine = loop.endLine + 1;
+    ifStack_.PopTo(loop.savedIfDepth);
+    selectStack_.PopTo(loop.savedSelectDepth);
+    loopStack_.Pop();
+  }
+}
+
+void ScriptEngine::ExecuteContinueLoop(const TokenList& tokens, int32_t& nextLine) {
+  if (!ExpectEndOfLine(tokens, 1)) return;
+  if (loopStack_.Empty() || loopStack_.Top().savedCallDepth != CallDepth) {
+    return ReportError(kErrorLoopControlOutsideLoop, -1);
+  }
+  const BlockRecord& loop = loopStack_.Top();
+  nextLine = loop.endLine;
+  ifStack_.PopTo(loop.savedIfDepth);
+  selectStack_.PopTo(loop.savedSelectDepth);
+}
+
+void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
+  if (!ExpectEndOfLine(tokens, 1)) return;
+  const int32_t selectLine = currentLine_;
+  int32_t target = 0;
+  bool caseFound = false;
+  int depth = 0;
+  TokenList scanned;
+  for (int32_t index = selectLine + 1;; ++index) {
+    const std::string* text = store_.GetLine(index);
+    if (text == nullptr) break;
+    currentLine_ = index;
+    if (Tokenise(*text, scanned) != 0) return;
+    const Token& first = scanned.At(0);
+    if (IsKeyword(first, Keyword::Select)) {
+      ++depth;
+    } else if (IsKeyword(first, Keyword::EndSelect)) {
+      if (depth-- > 0) continue;
+      currentLine_ = selectLine;
+      if (!caseFound) break;
+      BlockRecord record;
+      record.kind = BlockKind::Select;
+      record.startLine = selectLine;
+      record.endLine = index;
+      selectStack_.Push(std::move(record));
+      nextLine = target != 0 ? target : index;
+      return;
+    } else if (IsKeyword(first, Keyword::Case) && depth == 0) {
+      caseFound = true;
+      if (target != 0) continue;
+      size_t position = 1;
+      bool chosen = true;
+      if (IsKeyword(scanned.At(position), Keyword::Else)) {
+        ++position;
+      } else if (EvaluateCondition(scanned, position, chosen) != 0) {
+        return;
+      }
+      if (!ExpectEndOfLine(scanned, position)) return;
+      if (chosen) target = index + 1;
+    }
+  }
+  currentLine_ = selectLine;
+  ReportError(kErrorSelectWithoutCase, -1);
+}
+
+void ScriptEngine::ExecuteExit(const TokenList& tokens) {
+  size_t position = 1;
+  if (tokens.At(position).kind != TokenKind::EndOfLine) {
+    Variant ignored;
+    if (EvaluateExpression(tokens, position, ignored) != 0) return;
+    if (!ExpectEndOfLine(tokens, position)) return;
+  }
+  RunState = kStopping;
+}
+
+void ScriptEngine::ExecuteReturn(const TokenList& tokens) {
+  size_t position = 1;
+  if (tokens.At(position).kind != TokenKind::EndOfLine) {
+    if (EvaluateExpression(tokens, position, ReturnValue) != 0) return;
+    if (!ExpectEndOfLine(tokens, position)) return;
+  }
+  ReturnFlag = true;
+}
+
+void ScriptEngine::ExecuteGoto(int32_t& nextLine) {
+  // Labels are matched on the stored text, byte for byte, newest registration first.
+  const std::string& text = *store_.GetLine(currentLine_);
+  const std::string name = text.size() > 5 ? text.substr(5) : std::string();
+  const auto& tags = TagList.Records();
+  for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+    if (tag->name == name) {
+      nextLine = tag->startLine + 1;
+      return;
+    }
+  }
+}
+
+}  // namespace tavrix

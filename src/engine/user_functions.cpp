@@ -1,0 +1,191 @@
+// User functions: collecting definitions before a run, checking calls, and calling them.
+
+#include "engine/keyword_table.h"
+#include "engine/script_engine.h"
+
+namespace tavrix {
+namespace {
+
+constexpr int kErrorBadFunc = 4;
+constexpr int kErrorIllegalText = 14;
+constexpr int kErrorParameterCount = 12;
+constexpr int kErrorUndeclaredVariable = 21;
+constexpr int kErrorFuncWithoutEndFunc = 31;
+constexpr int kErrorDuplicateFunction = 32;
+constexpr int kErrorUnknownFunction = 33;
+constexpr int kErrorExpectedVariable = 44;
+
+bool IsKeyword(const Token& token, Keyword keyword) {
+  return token.kind == TokenKind::Keyword && token.value.AsInteger() == static_cast<int>(keyword);
+}
+
+struct Parameter {
+  std::string name;
+  bool byReference;
+};
+
+// The parameters of a definition line "Func Name(...)"; stray commas are ignored. Returns the
+// error number with its column (-1 for none), or 0.
+int ReadParameters(const TokenList& tokens, std::vector<Parameter>& parameters, int& column) {
+  parameters.clear();
+  column = -1;
+  size_t position = 3;
+  for (;;) {
+    const Token& token = tokens.At(position);
+    if (token.kind == TokenKind::RightParen) return 0;
+    if (token.kind == TokenKind::Comma) {
+      ++position;
+      continue;
+    }
+    bool byReference = false;
+    if (IsKeyword(token, Keyword::ByRef)) {
+      byReference = true;
+      ++position;
+      if (tokens.At(position).kind != TokenKind::Variable) return kErrorBadFunc;
+    }
+    const Token& variable = tokens.At(position);
+    if (variable.kind != TokenKind::Variable) {
+      column = variable.column;
+      return kErrorBadFunc;
+    }
+    ++position;
+    const TokenKind next = tokens.At(position).kind;
+    if (next != TokenKind::Comma && next != TokenKind::RightParen) return kErrorBadFunc;
+    parameters.push_back({variable.value.AsText(), byReference});
+  }
+}
+
+}  // namespace
+
+const FunctionDefinition* ScriptEngine::FindFunction(const std::string& upperName) const {
+  for (const FunctionDefinition& function : FunctionList) {
+    if (function.name == upperName) return &function;
+  }
+  return nullptr;
+}
+
+int ScriptEngine::ScanFunctions() {
+  FunctionList.clear();
+  TokenList tokens;
+  std::vector<Parameter> parameters;
+  for (int32_t index = 1; index <= store_.Count(); ++index) {
+    currentLine_ = index;
+    if (Tokenise(*store_.GetLine(index), tokens) != 0) return 1;
+    if (!IsKeyword(tokens.At(0), Keyword::Func)) continue;
+
+    const Token& name = tokens.At(1);
+    if (name.kind != TokenKind::UserFunction) return ReportError(kErrorBadFunc, -1), 1;
+    if (FindFunction(name.value.AsText()) != nullptr) {
+      return ReportError(kErrorDuplicateFunction, -1), 1;
+    }
+    if (tokens.At(2).kind != TokenKind::LeftParen) return ReportError(kErrorBadFunc, -1), 1;
+    int column = -1;
+    if (int error = ReadParameters(tokens, parameters, column); error != 0) {
+      return ReportError(error, column), 1;
+    }
+    size_t close = 3;
+    while (tokens.At(close).kind != TokenKind::RightParen) ++close;
+    if (tokens.At(close + 1).kind != TokenKind::EndOfLine) {
+      return ReportError(kErrorIllegalText, -1), 1;
+    }
+
+    FunctionDefinition function{name.value.AsText(), index,
+                                static_cast<int32_t>(parameters.size()), store_.Count()};
+    TokenList body;
+    for (int32_t line = index + 1; line <= store_.Count(); ++line) {
+      currentLine_ = line;
+      if (Tokenise(*store_.GetLine(line), body) != 0) return 1;
+      if (IsKeyword(body.At(0), Keyword::Func)) return ReportError(kErrorFuncWithoutEndFunc, -1), 1;
+      if (IsKeyword(body.At(0), Keyword::EndFunc)) {
+        function.endLine = line;
+        break;
+      }
+    }
+    index = function.endLine;
+    FunctionList.push_back(std::move(function));
+  }
+  return 0;
+}
+
+int ScriptEngine::CheckCalls() {
+  TokenList tokens;
+  for (int32_t index = 1; index <= store_.Count(); ++index) {
+    currentLine_ = index;
+    if (Tokenise(*store_.GetLine(index), tokens) != 0) return 1;
+    for (size_t i = 0; i < tokens.Count(); ++i) {
+      const Token& token = tokens.At(i);
+      if (token.kind == TokenKind::UserFunction && FindFunction(token.value.AsText()) == nullptr) {
+        ReportError(kErrorUnknownFunction, token.column);
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Variant& result) {
+  const Token& name = tokens.At(position);
+  const FunctionDefinition* function = FindFunction(name.value.AsText());
+  if (function == nullptr) return ReportError(kErrorUnknownFunction, name.column), 1;
+  ++position;
+  TokenList arguments;
+  if (CollectCallTokens(tokens, position, name.column, arguments) != 0) return 1;
+
+  TokenList definition;
+  if (Tokenise(*store_.GetLine(function->funcLine), definition) != 0) return 1;
+  std::vector<Parameter> parameters;
+  int ignoredColumn;
+  ReadParameters(definition, parameters, ignoredColumn);
+
+  // Arguments are bound only once all of them are known, so an error leaves no scope open.
+  std::vector<Variant> values(parameters.size());
+  std::vector<Variant*> targets(parameters.size(), nullptr);
+  size_t argument = 0;
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (arguments.At(argument).kind == TokenKind::EndOfLine) {
+      return ReportError(kErrorParameterCount, name.column), 1;
+    }
+    if (!parameters[i].byReference) {
+      if (EvaluateExpression(arguments, argument, values[i]) != 0) return 1;
+    } else {
+      const Token& variableToken = arguments.At(argument);
+      if (variableToken.kind != TokenKind::Variable) {
+        return ReportError(kErrorExpectedVariable, variableToken.column), 1;
+      }
+      Variant* variable = variables_.Find(variableToken.value.AsText(), ScopeSelector::Auto);
+      if (variable == nullptr) return ReportError(kErrorUndeclaredVariable, variableToken.column), 1;
+      ++argument;
+      targets[i] = variable;
+      if (variable->IsArray() && arguments.At(argument).kind == TokenKind::LeftBracket) {
+        std::vector<int32_t> subscripts;
+        if (ReadSubscripts(arguments, argument, subscripts) != 0) return 1;
+        targets[i] = variable->ElementAt(subscripts);
+        if (targets[i] == nullptr) return ReportError(22, variableToken.column), 1;
+      }
+      const Token& after = arguments.At(argument);
+      if (after.kind != TokenKind::Comma && after.kind != TokenKind::EndOfLine) {
+        return ReportError(kErrorExpectedVariable, after.column), 1;
+      }
+    }
+    if (arguments.At(argument).kind == TokenKind::Comma) ++argument;
+  }
+  if (arguments.At(argument).kind != TokenKind::EndOfLine) {
+    return ReportError(kErrorParameterCount, arguments.At(argument).column), 1;
+  }
+
+  variables_.PushScope();
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (parameters[i].byReference) {
+      variables_.AssignReference(parameters[i].name, targets[i]);
+    } else {
+      variables_.Assign(parameters[i].name, std::move(values[i]), ScopeSelector::Local);
+    }
+  }
+  ReturnValue = Variant::Integer(0);
+  SaveExecute(function->funcLine + 1, false, false);
+  result = ReturnValue;
+  variables_.PopScope();
+  return 0;
+}
+
+}  // namespace tavrix

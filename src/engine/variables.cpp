@@ -1,0 +1,170 @@
+// Variables in statements and expressions: reading, subscripts, assignment and declarations.
+
+#include <vector>
+
+#include "engine/keyword_table.h"
+#include "engine/script_engine.h"
+
+namespace tavrix {
+namespace {
+
+constexpr int kErrorIllegalText = 14;
+constexpr int kErrorUndeclaredVariable = 21;
+constexpr int kErrorSubscriptRange = 22;
+constexpr int kErrorBadSubscript = 23;
+constexpr int kErrorSubscriptOnNonArray = 24;
+constexpr int kErrorTooManyDimensions = 25;
+constexpr int kErrorNoVariableDeclared = 27;
+constexpr int kErrorExpectedEquals = 28;
+constexpr int kErrorArrayTooLarge = 30;
+constexpr int kErrorDimBeforeAssign = 40;
+constexpr size_t kMaxDimensions = 8;
+
+}  // namespace
+
+// Reads "[expr]..." into `subscripts`. The values are collected before the element is looked
+// up, so that an expression that itself indexes the same array cannot disturb the lookup.
+int ScriptEngine::ReadSubscripts(const TokenList& tokens, size_t& position,
+                                 std::vector<int32_t>& subscripts) {
+  subscripts.clear();
+  while (tokens.At(position).kind == TokenKind::LeftBracket) {
+    ++position;
+    const int firstColumn = tokens.At(position).column;
+    Variant value;
+    if (EvaluateExpression(tokens, position, value) != 0) return 1;
+    if (value.AsInteger() < 0) {
+      ReportError(kErrorBadSubscript, firstColumn);
+      return 1;
+    }
+    if (tokens.At(position).kind != TokenKind::RightBracket) {
+      ReportError(kErrorBadSubscript, tokens.At(position - 1).column);
+      return 1;
+    }
+    ++position;
+    subscripts.push_back(value.AsInteger());
+  }
+  return 0;
+}
+
+int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Variant& value) {
+  const Token& name = tokens.At(position);
+  Variant* variable = variables_.Find(name.value.AsText(), ScopeSelector::Auto);
+  if (variable == nullptr) {
+    ReportError(kErrorUndeclaredVariable, name.column);
+    return 1;
+  }
+  ++position;
+  const bool subscripted = tokens.At(position).kind == TokenKind::LeftBracket;
+  if (!variable->IsArray()) {
+    if (subscripted) {
+      ReportError(kErrorSubscriptOnNonArray, tokens.At(position).column);
+      return 1;
+    }
+    value = *variable;
+    return 0;
+  }
+  if (!subscripted) {
+    value = *variable;
+    return 0;
+  }
+  std::vector<int32_t> subscripts;
+  if (ReadSubscripts(tokens, position, subscripts) != 0) return 1;
+  Variant* element = variable->IsArray() ? variable->ElementAt(subscripts) : nullptr;
+  if (element == nullptr) {
+    ReportError(kErrorSubscriptRange, name.column);
+    return 1;
+  }
+  value = *element;
+  return 0;
+}
+
+void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
+  const Token& name = tokens.At(0);
+  size_t position = 1;
+  Variant* variable = variables_.Find(name.value.AsText(), ScopeSelector::Auto);
+  if (variable == nullptr) {
+    if (options_.MustDeclareVars != 0) return ReportError(kErrorUndeclaredVariable, name.column);
+    if (tokens.At(position).kind == TokenKind::LeftBracket) {
+      return ReportError(kErrorDimBeforeAssign, -1);
+    }
+    variable = &variables_.Assign(name.value.AsText(), Variant::String(""), ScopeSelector::Auto);
+  }
+
+  std::vector<int32_t> subscripts;
+  const bool toElement =
+      variable->IsArray() && tokens.At(position).kind == TokenKind::LeftBracket;
+  if (toElement) {
+    if (ReadSubscripts(tokens, position, subscripts) != 0) return;
+    if (variable->ElementAt(subscripts) == nullptr) {
+      return ReportError(kErrorSubscriptRange, name.column);
+    }
+  }
+  if (tokens.At(position).kind != TokenKind::Equal) {
+    return ReportError(kErrorExpectedEquals, tokens.At(position).column);
+  }
+  ++position;
+  Variant value;
+  if (EvaluateExpression(tokens, position, value) != 0) return;
+  const Token& after = tokens.At(position);
+  if (after.kind != TokenKind::EndOfLine) return ReportError(kErrorIllegalText, after.column);
+
+  if (!toElement) {
+    *variable = std::move(value);
+    return;
+  }
+  // The right-hand side may have reshaped the array: look the element up again.
+  Variant* element = variable->IsArray() ? variable->ElementAt(subscripts) : nullptr;
+  if (element == nullptr) return ReportError(kErrorSubscriptRange, name.column);
+  *element = std::move(value);
+}
+
+void ScriptEngine::ExecuteDeclaration(const TokenList& tokens, Keyword keyword) {
+  const ScopeSelector scope = keyword == Keyword::Local    ? ScopeSelector::Local
+                              : keyword == Keyword::Global ? ScopeSelector::Global
+                                                           : ScopeSelector::Auto;
+  size_t position = 1;
+  for (;;) {
+    const Token& name = tokens.At(position);
+    if (name.kind != TokenKind::Variable) {
+      return ReportError(kErrorNoVariableDeclared, tokens.At(position - 1).column);
+    }
+    ++position;
+    Variant* variable = variables_.Find(name.value.AsText(), scope);
+    if (variable == nullptr) {
+      variable = &variables_.Assign(name.value.AsText(), Variant::String(""), scope);
+    }
+
+    if (tokens.At(position).kind == TokenKind::LeftBracket) {
+      std::vector<int32_t> sizes;
+      while (tokens.At(position).kind == TokenKind::LeftBracket) {
+        ++position;
+        const int sizeColumn = tokens.At(position).column;
+        Variant size;
+        if (EvaluateExpression(tokens, position, size) != 0) return;
+        if (size.AsInteger() <= 0 || tokens.At(position).kind != TokenKind::RightBracket) {
+          return ReportError(kErrorBadSubscript, sizeColumn);
+        }
+        ++position;
+        if (sizes.size() == kMaxDimensions) return ReportError(kErrorTooManyDimensions, sizeColumn);
+        sizes.push_back(size.AsInteger());
+      }
+      // Built aside, so that a refused size leaves the variable as it was.
+      Variant array;
+      if (!array.MakeArray(sizes)) return ReportError(kErrorArrayTooLarge, -1);
+      if (keyword == Keyword::ReDim && variable->IsArray()) array.CopyOverlap(std::move(*variable));
+      *variable = std::move(array);
+    } else if (tokens.At(position).kind == TokenKind::Equal) {
+      ++position;
+      Variant value;
+      if (EvaluateExpression(tokens, position, value) != 0) return;
+      *variable = std::move(value);
+    }
+
+    const Token& after = tokens.At(position);
+    if (after.kind == TokenKind::EndOfLine) return;
+    if (after.kind != TokenKind::Comma) return ReportError(kErrorBadSubscript, after.column);
+    ++position;
+  }
+}
+
+}  // namespace tavrix

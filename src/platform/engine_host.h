@@ -1,0 +1,42 @@
+#pragma once
+// What the script engine needs from the system while it runs: the thread's message queue, a
+// millisecond clock with sleeping, and a place to show error reports.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/environment.h"
+
+namespace tavrix {
+
+class MessagePump {
+ public:
+  virtual ~MessagePump() = default;
+  // Dispatches every message waiting in the calling thread's queue. False when a quit message
+  // was taken (the program is closing); pumping stops there.
+  virtual bool PumpMessages() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual uint32_t Milliseconds() = 0;  // wraps around like the system's tick count
+  virtual void Sleep(uint32_t milliseconds) = 0;
+};
+
+class ReportDisplay {
+ public:
+  virtual ~ReportDisplay() = default;
+  // Shows an error report and returns once the user has dismissed it.
+  virtual void ShowError(std::string_view caption, std::string_view text) = 0;
+};
+
+// The services handed to the engine when it is made; they outlive it.
+struct EngineHost {
+  MessagePump& messages;
+  Clock& clock;
+  ReportDisplay& reports;
+  const Environment& environment;
+};
+
+}  // namespace tavrix

@@ -1,0 +1,132 @@
+// The engine running whole scripts: values left in variables, or the report that stopped it.
+
+#include "engine/script_engine.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_engine_host.h"
+#include "platform/sim/sim_environment.h"
+
+namespace tavrix {
+namespace {
+
+struct Outcome {
+  std::string result;  // $r as text, when no report stopped the run
+  std::vector<std::string> reports;
+};
+
+Outcome RunScript(const std::vector<std::string>& lines) {
+  ScriptLineStore store;
+  int32_t number = 0;
+  for (const std::string& line : lines) store.AddLine(++number, line);
+  store.BuildIndex();
+  VariableTable variables;
+  SimMessagePump messages;
+  SimClock clock;
+  SimReportDisplay reports;
+  SimEnvironment environment;
+  ScriptEngine engine(store, variables, {messages, clock, reports, environment});
+  Outcome outcome;
+  if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
+  if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
+  outcome.reports = reports.reports;
+  return outcome;
+}
+
+TEST(ScriptEngine, ExpressionsFollowPrecedenceAndValueRules) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2 + 3 * 4", "14"},        {"(2 + 3) * 4", "20"},     {"2 ^ 3 ^ 2", "64"},
+      {"-2 ^ 2", "4"},            {"2 ^ -1", "0.5"},         {"0 ^ 0", "1"},
+      {"1 + 2 & 3", "33"},        {"1 & 2 + 3", "15"},       {"\"a\" & \"b\" = \"AB\"", "1"},
+      {"1 < 2 = 1", "1"},         {"\"10\" > \"9\"", "0"},   {"\"10\" > 9", "1"},
+      {"1 == \"1\"", "1"},        {"\"a\" == \"A\"", "0"},   {"NOT \"0x0\"", "1"},
+      {"NOT 1 + 1", "1"},         {"1 / 0", "inf"},          {"(-8) ^ (1/3)", "nan"},
+      {"0 AND Undefined()", "0"}, {"1 OR Undefined()", "1"}, {"0 AND (1 OR Undefined())", "0"},
+  };
+  for (const auto& [expression, expected] : cases) {
+    std::string line = std::string("$r = ") + expression;
+    if (std::string(expression).find("Undefined") != std::string::npos) {
+      // A skipped side is never called, so the function only has to exist.
+      Outcome outcome = RunScript({line, "Func Undefined()", "$r = 99", "EndFunc"});
+      EXPECT_TRUE(outcome.reports.empty()) << expression;
+      EXPECT_EQ(outcome.result, expected) << expression;
+      continue;
+    }
+    Outcome outcome = RunScript({line});
+    EXPECT_TRUE(outcome.reports.empty()) << expression << ": " << outcome.reports[0];
+    EXPECT_EQ(outcome.result, expected) << expression;
+  }
+}
+
+TEST(ScriptEngine, ErrorsStopTheRunWithTheirReport) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string report;
+  };
+  const Case cases[] = {
+      {{"$r = (1"}, "Line 1:\n\n$r = (1\n$r = ^ ERROR\n\nError: Missing right bracket ')' in expression."},
+      {{"$r = 1)"}, "Line 1:\n\n$r = 1)\n$r = ^ ERROR\n\nError: Unbalanced brackets in expression."},
+      {{"$r = 1 2"}, "Line 1:\n\n$r = 1 2\n$r = ^ ERROR\n\nError: Error in expression."},
+      {{"$r = "}, "Line 1:\n\n$r = \n$r = ^ ERROR\n\nError: Error in expression."},
+      {{"$r = $nope"}, "Line 1:\n\n$r = $nope\n$r = ^ ERROR\n\nError: Variable used without being declared."},
+      {{"$r = 1", "Foo()"}, "Line 2:\n\nFoo()\n^ ERROR\n\nError: Unknown function name."},
+      {{"Opt(\"NoSuchOption\", 1)"},
+       "Line 1:\n\nOpt(\"NoSuchOption\", 1)\n\nError: Unknown option or bad parameter specified."},
+      {{"Opt(\"SendKeyDelay\")"},
+       "Line 1:\n\nOpt(\"SendKeyDelay\")\n^ ERROR\n\nError: Incorrect number of parameters in function call."},
+      {{"Func F()", "Return F()", "EndFunc", "F()"},
+       "Line 2:\n\nReturn F()\n\nError: Recursion level has been exceeded - Sarvik will quit to prevent "
+       "stack overflow."},
+      {{"ExitLoop"},
+       "Line 1:\n\nExitLoop\n\nError: \"ExitLoop/ContinueLoop\" statements only valid from inside a "
+       "For/Do/While loop."},
+      {{"For $i 1 To 3", "Next"},
+       "Line 1:\n\nFor $i 1 To 3\nFor $i ^ ERROR\n\nError: \"For\" statement is badly formatted.\n\n"
+       "Should be:\n\nFor $varname = nn To nn [Step nn]"},
+      {{"If 1 Then", "$r = 1"}, "Line 1:\n\nIf 1 Then\n\nError: \"If\" statement has no matching \"EndIf\" statement."},
+      {{"MsgBox(0, \"a\", \"b\")"},
+       "Line 1:\n\nMsgBox(0, \"a\", \"b\")\n\nError: MSGBOX is not available in this version of Tavrix."},
+  };
+  for (const Case& c : cases) {
+    Outcome outcome = RunScript(c.lines);
+    ASSERT_EQ(outcome.reports.size(), 1u) << c.lines[0];
+    EXPECT_EQ(outcome.reports[0], "Internal Error|" + c.report);
+  }
+}
+
+TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> lines;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"for with step", {"$r = \"\"", "For $i = 3 To 1 Step -1", "$r = $r & $i", "Next", "$r = $r & $i"}, "3210"},
+      {"for skipped", {"$r = 0", "For $i = 1 To 0", "$r = 1", "Next"}, "0"},
+      {"while and continue", {"$r = 0", "$i = 0", "While $i < 5", "$i = $i + 1",
+                              "If $i = 2 Then ContinueLoop", "$r = $r + $i", "Wend"}, "13"},
+      {"do until", {"$r = 0", "Do", "$r = $r + 1", "Until $r >= 3"}, "3"},
+      {"exitloop 2", {"$r = 0", "For $i = 1 To 3", "For $j = 1 To 3", "$r = $r + 1",
+                      "ExitLoop 2", "Next", "Next"}, "1"},
+      {"else if chain", {"$x = 2", "If $x = 1 Then", "$r = \"one\"", "ElseIf $x = 2 Then",
+                         "$r = \"two\"", "Else", "$r = \"many\"", "EndIf"}, "two"},
+      {"select", {"$x = 5", "Select", "Case $x < 3", "$r = \"small\"", "Case Else",
+                  "$r = \"big\"", "EndSelect"}, "big"},
+      {"byref element", {"Dim $a[3]", "$a[1] = 41", "Inc($a[1])", "$r = $a[1]",
+                         "Func Inc(ByRef $v)", "$v = $v + 1", "EndFunc"}, "42"},
+      {"recursion", {"$r = Fact(10)", "Func Fact($n)", "If $n <= 1 Then Return 1",
+                     "Return $n * Fact($n - 1)", "EndFunc"}, "3628800"},
+      {"goto forward", {"$r = 1", "GOTO $end", "$r = 2", "TAG $end", "$r = $r + 10"}, "11"},
+      {"redim keeps overlap", {"Dim $a[2][3]", "$a[1][2] = 7", "ReDim $a[3][3]", "$r = $a[1][2]"}, "7"},
+      {"opt returns the previous value", {"Opt(\"WinTitleMatchMode\", 3)",
+                                          "$r = Opt(\"wintitlematchmode\", 9) & Opt(\"WinTitleMatchMode\", 2)"}, "31"},
+  };
+  for (const Case& c : cases) {
+    Outcome outcome = RunScript(c.lines);
+    EXPECT_TRUE(outcome.reports.empty()) << c.label << ": " << (outcome.reports.empty() ? "" : outcome.reports[0]);
+    EXPECT_EQ(outcome.result, c.result) << c.label;
+  }
+}
+
+}  // namespace
+}  // namespace tavrix
