@@ -19,10 +19,6 @@ bool IsOperandToken(TokenKind kind) {
          kind == TokenKind::BuiltinFunction || kind == TokenKind::UserFunction;
 }
 
-bool IsKeyword(const Token& token, Keyword keyword) {
-  return token.kind == TokenKind::Keyword && token.value.AsInteger() == static_cast<int>(keyword);
-}
-
 // The operator a token stands for; a minus after an operand or ")" subtracts, elsewhere negates.
 Operator OperatorFor(const Token& token, bool afterOperand) {
   switch (token.kind) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/token.h"
+
 namespace tavrix {
 
 enum class Keyword : int {
@@ -18,5 +20,9 @@ inline constexpr std::array<std::string_view, 32> KeywordTable = {
     "EXITLOOP", "CONTINUELOOP", "SELECT", "CASE",  "ENDSELECT", "DIM",   "REDIM",  "LOCAL",
     "GLOBAL", "FUNC",    "ENDFUNC",      "RETURN", "EXIT",   "TAG",       "GOTO",   "BYREF",
 };
+
+inline bool IsKeyword(const Token& token, Keyword keyword) {
+  return token.kind == TokenKind::Keyword && token.value.AsInteger() == static_cast<int>(keyword);
+}
 
 }  // namespace tavrix

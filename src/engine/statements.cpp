@@ -28,10 +28,6 @@ constexpr int kErrorBadFor = 57;
 constexpr int kErrorSelectWithoutCase = 58;
 constexpr int kErrorIfWithoutThen = 59;
 
-bool IsKeyword(const Token& token, Keyword keyword) {
-  return token.kind == TokenKind::Keyword && token.value.AsInteger() == static_cast<int>(keyword);
-}
-
 Keyword KeywordOf(const Token& token) { return static_cast<Keyword>(token.value.AsInteger()); }
 
 }  // namespace

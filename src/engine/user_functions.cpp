@@ -15,10 +15,6 @@ constexpr int kErrorDuplicateFunction = 32;
 constexpr int kErrorUnknownFunction = 33;
 constexpr int kErrorExpectedVariable = 44;
 
-bool IsKeyword(const Token& token, Keyword keyword) {
-  return token.kind == TokenKind::Keyword && token.value.AsInteger() == static_cast<int>(keyword);
-}
-
 struct Parameter {
   std::string name;
   bool byReference;
