@@ -1,15 +1,10 @@
 #include "builtins/option_builtins.h"
+#include "engine/messages.h"
 
 #include "engine/options.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
-namespace {
-
-constexpr int kErrorUnknownOption = 38;
-
-}  // namespace
-
 int OptionBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
   int32_t previous = 0;
   if (!SetOption(engine.Options(), arguments[0].AsText(), arguments[1].AsInteger(), previous)) {

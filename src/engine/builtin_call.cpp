@@ -1,17 +1,11 @@
 // Calling a built-in function: the argument list, the count check and the dispatch.
 
 #include "builtins/builtin_handlers.h"
+#include "engine/messages.h"
 #include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
-namespace {
-
-constexpr int kErrorParsingCall = 11;
-constexpr int kErrorParameterCount = 12;
-
-}  // namespace
-
 int ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
                                     TokenList& argumentTokens) {
   argumentTokens.Clear();

@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "engine/keyword_table.h"
+#include "engine/messages.h"
 #include "engine/operators.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
 namespace {
-
-constexpr int kErrorMissingRightBracket = 7;
-constexpr int kErrorUnbalancedBrackets = 9;
-constexpr int kErrorInExpression = 10;
-constexpr int kErrorUnknownMacro = 34;
 
 bool IsOperandToken(TokenKind kind) {
   return kind == TokenKind::Literal || kind == TokenKind::Variable || kind == TokenKind::Macro ||

@@ -36,7 +36,7 @@ int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
     RunState = kRunning;
   } else {
     if (CallDepth >= kCallDepthLimit) {
-      ReportError(53, -1);
+      ReportError(kErrorRecursionTooDeep, -1);
       return 1;
     }
     ++CallDepth;

@@ -1,32 +1,12 @@
 // Statements: the dispatcher and the control flow of blocks, loops, labels and jumps.
 
 #include "engine/keyword_table.h"
+#include "engine/messages.h"
 #include "engine/operators.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
 namespace {
-
-constexpr int kErrorUnableToParseLine = 6;
-constexpr int kErrorIllegalText = 14;
-constexpr int kErrorIfWithoutEndIf = 15;
-constexpr int kErrorElseWithoutIf = 16;
-constexpr int kErrorEndIfWithoutIf = 17;
-constexpr int kErrorTooManyElse = 18;
-constexpr int kErrorWhileWithoutWend = 19;
-constexpr int kErrorWendWithoutWhile = 20;
-constexpr int kErrorUndeclaredVariable = 21;
-constexpr int kErrorInvalidKeyword = 29;
-constexpr int kErrorDoWithoutUntil = 45;
-constexpr int kErrorUntilWithoutDo = 46;
-constexpr int kErrorNextWithoutFor = 48;
-constexpr int kErrorLoopControlOutsideLoop = 49;
-constexpr int kErrorForWithoutNext = 50;
-constexpr int kErrorCaseWithoutSelect = 51;
-constexpr int kErrorEndSelectWithoutSelect = 52;
-constexpr int kErrorBadFor = 57;
-constexpr int kErrorSelectWithoutCase = 58;
-constexpr int kErrorIfWithoutThen = 59;
 
 Keyword KeywordOf(const Token& token) { return static_cast<Keyword>(token.value.AsInteger()); }
 

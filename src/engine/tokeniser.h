@@ -5,14 +5,11 @@
 #include <string_view>
 
 #include "engine/error_reporter.h"
+#include "engine/messages.h"
 #include "engine/token.h"
 #include "platform/environment.h"
 
 namespace tavrix {
-
-inline constexpr int kErrorUnableToParseLine = 6;
-inline constexpr int kErrorStringMissingQuote = 55;
-inline constexpr int kErrorBadVariableOrMacro = 56;
 
 struct TokeniseContext {
   ErrorReporter& reporter;

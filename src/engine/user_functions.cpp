@@ -1,19 +1,11 @@
 // User functions: collecting definitions before a run, checking calls, and calling them.
 
 #include "engine/keyword_table.h"
+#include "engine/messages.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
 namespace {
-
-constexpr int kErrorBadFunc = 4;
-constexpr int kErrorIllegalText = 14;
-constexpr int kErrorParameterCount = 12;
-constexpr int kErrorUndeclaredVariable = 21;
-constexpr int kErrorFuncWithoutEndFunc = 31;
-constexpr int kErrorDuplicateFunction = 32;
-constexpr int kErrorUnknownFunction = 33;
-constexpr int kErrorExpectedVariable = 44;
 
 struct Parameter {
   std::string name;
@@ -156,7 +148,7 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
         std::vector<int32_t> subscripts;
         if (ReadSubscripts(arguments, argument, subscripts) != 0) return 1;
         targets[i] = variable->ElementAt(subscripts);
-        if (targets[i] == nullptr) return ReportError(22, variableToken.column), 1;
+        if (targets[i] == nullptr) return ReportError(kErrorSubscriptRange, variableToken.column), 1;
       }
       const Token& after = arguments.At(argument);
       if (after.kind != TokenKind::Comma && after.kind != TokenKind::EndOfLine) {

@@ -3,21 +3,12 @@
 #include <vector>
 
 #include "engine/keyword_table.h"
+#include "engine/messages.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
 namespace {
 
-constexpr int kErrorIllegalText = 14;
-constexpr int kErrorUndeclaredVariable = 21;
-constexpr int kErrorSubscriptRange = 22;
-constexpr int kErrorBadSubscript = 23;
-constexpr int kErrorSubscriptOnNonArray = 24;
-constexpr int kErrorTooManyDimensions = 25;
-constexpr int kErrorNoVariableDeclared = 27;
-constexpr int kErrorExpectedEquals = 28;
-constexpr int kErrorArrayTooLarge = 30;
-constexpr int kErrorDimBeforeAssign = 40;
 constexpr size_t kMaxDimensions = 8;
 
 }  // namespace
