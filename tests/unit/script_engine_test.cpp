@@ -1,37 +1,11 @@
 // The engine running whole scripts: values left in variables, or the report that stopped it.
 
-#include "engine/script_engine.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/sim/sim_engine_host.h"
-#include "platform/sim/sim_environment.h"
+#include "script_runner.h"
 
 namespace tavrix {
 namespace {
-
-struct Outcome {
-  std::string result;  // $r as text, when no report stopped the run
-  std::vector<std::string> reports;
-};
-
-Outcome RunScript(const std::vector<std::string>& lines) {
-  ScriptLineStore store;
-  int32_t number = 0;
-  for (const std::string& line : lines) store.AddLine(++number, line);
-  store.BuildIndex();
-  VariableTable variables;
-  SimMessagePump messages;
-  SimClock clock;
-  SimReportDisplay reports;
-  SimEnvironment environment;
-  ScriptEngine engine(store, variables, {messages, clock, reports, environment});
-  Outcome outcome;
-  if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
-  if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
-  outcome.reports = reports.reports;
-  return outcome;
-}
 
 TEST(ScriptEngine, ExpressionsFollowPrecedenceAndValueRules) {
   const std::pair<const char*, const char*> cases[] = {
@@ -47,12 +21,12 @@ TEST(ScriptEngine, ExpressionsFollowPrecedenceAndValueRules) {
     std::string line = std::string("$r = ") + expression;
     if (std::string(expression).find("Undefined") != std::string::npos) {
       // A skipped side is never called, so the function only has to exist.
-      Outcome outcome = RunScript({line, "Func Undefined()", "$r = 99", "EndFunc"});
+      ScriptOutcome outcome = RunScript({line, "Func Undefined()", "$r = 99", "EndFunc"});
       EXPECT_TRUE(outcome.reports.empty()) << expression;
       EXPECT_EQ(outcome.result, expected) << expression;
       continue;
     }
-    Outcome outcome = RunScript({line});
+    ScriptOutcome outcome = RunScript({line});
     EXPECT_TRUE(outcome.reports.empty()) << expression << ": " << outcome.reports[0];
     EXPECT_EQ(outcome.result, expected) << expression;
   }
@@ -88,7 +62,7 @@ TEST(ScriptEngine, ErrorsStopTheRunWithTheirReport) {
        "Line 1:\n\nMsgBox(0, \"a\", \"b\")\n\nError: MSGBOX is not available in this version of Tavrix."},
   };
   for (const Case& c : cases) {
-    Outcome outcome = RunScript(c.lines);
+    ScriptOutcome outcome = RunScript(c.lines);
     ASSERT_EQ(outcome.reports.size(), 1u) << c.lines[0];
     EXPECT_EQ(outcome.reports[0], "Internal Error|" + c.report);
   }
@@ -122,7 +96,7 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
                                           "$r = Opt(\"wintitlematchmode\", 9) & Opt(\"WinTitleMatchMode\", 2)"}, "31"},
   };
   for (const Case& c : cases) {
-    Outcome outcome = RunScript(c.lines);
+    ScriptOutcome outcome = RunScript(c.lines);
     EXPECT_TRUE(outcome.reports.empty()) << c.label << ": " << (outcome.reports.empty() ? "" : outcome.reports[0]);
     EXPECT_EQ(outcome.result, c.result) << c.label;
   }

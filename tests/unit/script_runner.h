@@ -1,0 +1,36 @@
+#pragma once
+// Runs a whole script over the sim adapters and gives back $r and the reports that stopped it.
+
+#include <string>
+#include <vector>
+
+#include "engine/script_engine.h"
+#include "platform/sim/sim_engine_host.h"
+#include "platform/sim/sim_environment.h"
+
+namespace tavrix {
+
+struct ScriptOutcome {
+  std::string result;  // $r as text, when the script set it
+  std::vector<std::string> reports;
+};
+
+inline ScriptOutcome RunScript(const std::vector<std::string>& lines) {
+  ScriptLineStore store;
+  int32_t number = 0;
+  for (const std::string& line : lines) store.AddLine(++number, line);
+  store.BuildIndex();
+  VariableTable variables;
+  SimMessagePump messages;
+  SimClock clock;
+  SimReportDisplay reports;
+  SimEnvironment environment;
+  ScriptEngine engine(store, variables, {messages, clock, reports, environment});
+  ScriptOutcome outcome;
+  if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
+  if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
+  outcome.reports = reports.reports;
+  return outcome;
+}
+
+}  // namespace tavrix
