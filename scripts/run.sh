@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the Windows programs and runs Tavrix's main job under Wine:
-# tavrix-run checks every example robot and reports what it finds.
+# tavrix-run runs every example robot, printing the values it computed or the errors it met.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -11,9 +11,9 @@ trap wine_session_stop EXIT
 wine_session_start "$root/build/windows/tests/support"
 
 for robot in "$root"/examples/*.txt; do
-  echo "== tavrix-run --check $(basename "$robot")"
-  if wine "$root/build/windows/tavrix-run.exe" --check "$(winepath -w "$robot")"; then
-    echo "   no errors"
+  echo "== tavrix-run --globals $(basename "$robot")"
+  if wine "$root/build/windows/tavrix-run.exe" --globals "$(winepath -w "$robot")"; then
+    echo "   ran to its end"
   else
     echo "   exit status $?"
   fi

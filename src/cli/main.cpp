@@ -9,16 +9,19 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: tavrix-run [--check] ROBOTFILE\n";
+constexpr char kUsage[] = "usage: tavrix-run [--check | --globals] ROBOTFILE\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool check = false;
+  bool listGlobals = false;
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--check") == 0 && !check) {
+    if (std::strcmp(argv[i], "--check") == 0 && !check && !listGlobals) {
       check = true;
+    } else if (std::strcmp(argv[i], "--globals") == 0 && !check && !listGlobals) {
+      listGlobals = true;
     } else if (argv[i][0] != '-' && path == nullptr) {
       path = argv[i];
     } else {
@@ -31,5 +34,6 @@ int main(int argc, char** argv) {
     return tavrix::kCheckUnreadable;
   }
   return tavrix::RunRobotScript(path, check, tavrix::HostMessagePump(), tavrix::HostClock(),
-                                tavrix::HostEnvironment(), std::cerr);
+                                tavrix::HostEnvironment(), std::cerr,
+                                listGlobals ? &std::cout : nullptr);
 }

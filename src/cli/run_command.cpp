@@ -1,6 +1,7 @@
 #include "cli/run_command.h"
 
 #include "cli/check_command.h"
+#include "cli/globals_listing.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
@@ -24,7 +25,8 @@ class ConsoleReportDisplay final : public ReportDisplay {
 }  // namespace
 
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
-                   const Environment& environment, std::ostream& errors) {
+                   const Environment& environment, std::ostream& errors,
+                   std::ostream* globals) {
   if (checkOnly) {
     // Every lexical error first, then what preparation would refuse.
     int status = CheckRobotScript(path, environment, errors);
@@ -41,6 +43,7 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
   ConsoleReportDisplay reports(errors);
   ScriptEngine engine(store, variables, {messages, clock, reports, environment});
   if (engine.Prepare(path) == 0 && !checkOnly) engine.Execute(1, true);
+  if (globals && !checkOnly) ListGlobals(variables, *globals);
   return reports.Count() == 0 ? kCheckClean : kCheckFoundErrors;
 }
 

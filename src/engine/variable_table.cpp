@@ -1,5 +1,7 @@
 #include "engine/variable_table.h"
 
+#include <algorithm>
+
 namespace tavrix {
 namespace {
 
@@ -79,6 +81,16 @@ int VariableTable::FindScope(std::string_view name) const {
   const Scope* local = CurrentLocal();
   if (local && local->find(name) != local->end()) return -1;
   return global_.find(name) != global_.end() ? 1 : 0;
+}
+
+std::vector<std::pair<std::string_view, const Variant*>> VariableTable::GlobalsByName() const {
+  std::vector<std::pair<std::string_view, const Variant*>> globals;
+  globals.reserve(global_.size());
+  for (const auto& [name, entry] : global_) {
+    globals.emplace_back(name, entry.referent ? entry.referent : &entry.value);
+  }
+  std::sort(globals.begin(), globals.end());
+  return globals;
 }
 
 void VariableTable::PushScope() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/variant.h"
 
@@ -34,6 +36,8 @@ class VariableTable {
   Variant* Find(std::string_view name, ScopeSelector scope);
   // -1 when the name is in the current local scope, 1 when in the global scope, 0 otherwise.
   int FindScope(std::string_view name) const;
+  // Every global variable (references resolved) with its upper-case name, in name order.
+  std::vector<std::pair<std::string_view, const Variant*>> GlobalsByName() const;
 
   void PushScope();
   // Drops the current local scope with every variable it owns; the targets of its reference

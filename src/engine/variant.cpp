@@ -291,6 +291,11 @@ int32_t Variant::DimensionSize(int32_t dimension) const {
   return array_->sizes[dimension - 1];
 }
 
+const Variant* Variant::MadeElement(size_t rowMajorIndex) const {
+  if (kind_ != Kind::Array || rowMajorIndex >= array_->elements.size()) return nullptr;
+  return array_->elements[rowMajorIndex].get();
+}
+
 int64_t Variant::MadeElementCount() const { return kind_ == Kind::Array ? array_->madeCount : 0; }
 
 template <typename Transfer>

@@ -87,6 +87,9 @@ class Variant {
   // 0 gives the dimension count (0 when not an Array), 1 to that count the size of that
   // dimension, anything else 0.
   int32_t DimensionSize(int32_t dimension) const;
+  // The element at a row-major position when it has been made; nullptr otherwise (an unmade
+  // element reads as the Number 0), also when this is not an Array.
+  const Variant* MadeElement(size_t rowMajorIndex) const;
   // How many elements of an Array have been made so far.
   int64_t MadeElementCount() const;
 

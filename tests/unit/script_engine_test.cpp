@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "script_runner.h"
 
 namespace tavrix {
@@ -100,6 +102,27 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
     EXPECT_TRUE(outcome.reports.empty()) << c.label << ": " << (outcome.reports.empty() ? "" : outcome.reports[0]);
     EXPECT_EQ(outcome.result, c.result) << c.label;
   }
+}
+
+// The deepest native stack a script can build: each level recurses from inside a loop, a
+// one-line If, a Return and a nested expression with arguments. On a thread with the default
+// stack size the depth limit must end it with its report, never a stack overflow.
+TEST(ScriptEngine, EndlessRecursionStopsAtTheLimitOnADefaultStackThread) {
+  ScriptOutcome outcome;
+  std::thread worker([&outcome] {
+    outcome = RunScript({"$t = \"x\"", "$r = Dive(1, $t)",
+                         "Func Dive($depth, ByRef $text)",
+                         "  $text = $text & \"x\"", "  For $i = 1 To 2",
+                         "    While 1",
+                         "      If $depth > 0 Then Return 1 + (2 * Dive($depth + 1, $text))",
+                         "    WEnd",
+                         "  Next",
+                         "EndFunc"});
+  });
+  worker.join();
+  ASSERT_EQ(outcome.reports.size(), 1u);
+  EXPECT_NE(outcome.reports[0].find("Error: Recursion level has been exceeded"), std::string::npos)
+      << outcome.reports[0];
 }
 
 }  // namespace
