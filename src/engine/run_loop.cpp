@@ -16,7 +16,20 @@ int ScriptEngine::Tokenise(std::string_view text, TokenList& tokens) {
   return tavrix::Tokenise(text, tokens, {*this, host_.environment, options_.ExpandEnvStrings != 0});
 }
 
+const TokenList* ScriptEngine::LineTokens(int32_t index, TokenList& scratch) {
+  const std::string* text = store_.GetLine(index);
+  if (text == nullptr) return nullptr;
+  const bool reusable = options_.ExpandEnvStrings == 0 || text->find('%') == std::string::npos;
+  if (reusable) {
+    if (const TokenList* kept = lineTokens_.Find(index)) return kept;
+  }
+  // A line with a lexical error is never kept, so its error is reported each time it is met.
+  if (Tokenise(*text, scratch) != 0) return nullptr;
+  return reusable ? &lineTokens_.Keep(index, std::move(scratch)) : &scratch;
+}
+
 int ScriptEngine::Prepare(const std::string& robotPath) {
+  lineTokens_.Reset(store_.Count());
   if (ScanFunctions() != 0 || CheckCalls() != 0) return 1;
 
   std::error_code ignored;
@@ -45,7 +58,7 @@ int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
   RegisterTags(startLine);
   nextLine_ = startLine;
 
-  TokenList tokens;
+  TokenList scratch;
   while (!ReturnFlag && !shuttingDown_) {
     if (!host_.messages.PumpMessages()) {
       shuttingDown_ = true;
@@ -56,12 +69,11 @@ int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
     if (ServiceEvents()) continue;
 
     currentLine_ = nextLine_++;
-    const std::string* line = store_.GetLine(currentLine_);
-    if (line == nullptr || StopFlag.load()) {
+    if (currentLine_ < 1 || currentLine_ > store_.Count() || StopFlag.load()) {
       RunState = kStopping;
       continue;
     }
-    if (Tokenise(*line, tokens) == 0) ExecuteLine(tokens, nextLine_);
+    if (const TokenList* line = LineTokens(currentLine_, scratch)) ExecuteLine(*line, nextLine_);
   }
 
   ReturnFlag = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/block_stack.h"
+#include "engine/line_token_cache.h"
 #include "engine/error_reporter.h"
 #include "engine/keyword_table.h"
 #include "engine/options.h"
@@ -36,10 +37,15 @@ enum RunStateCode : int32_t {
 
 inline constexpr int32_t kCallDepthLimit = 384;
 
+struct FunctionParameter {
+  std::string name;
+  bool byReference;
+};
+
 struct FunctionDefinition {
   std::string name;  // upper case
   int32_t funcLine;
-  int32_t parameterCount;
+  std::vector<FunctionParameter> parameters;  // read from the definition line before the run
   int32_t endLine;
 };
 
@@ -65,6 +71,10 @@ class ScriptEngine final : public ErrorReporter {
   void ReportMessage(std::string_view message);
 
   int Tokenise(std::string_view text, TokenList& tokens);
+  // The tokens of script line `index`: kept ones when they cannot differ from a fresh split
+  // (a line with "%" is split afresh while ExpandEnvStrings is on), otherwise split into
+  // `scratch`. nullptr when the line does not exist or has a lexical error (reported).
+  const TokenList* LineTokens(int32_t index, TokenList& scratch);
   int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result);
   int EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue);
   void ExecuteLine(const TokenList& tokens, int32_t& nextLine);
@@ -149,6 +159,7 @@ class ScriptEngine final : public ErrorReporter {
   BlockStack loopStack_;
   BlockStack selectStack_;
   BlockStack TagList;
+  LineTokenCache lineTokens_;
   std::vector<FunctionDefinition> FunctionList;
 };
 

@@ -119,7 +119,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
   int32_t target = taken ? ifLine + 1 : 0;
   bool elseSeen = false;
   int depth = 0;
-  TokenList scanned;
+  TokenList scratch;
   for (int32_t index = ifLine + 1;; ++index) {
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) {
@@ -127,7 +127,9 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
       return ReportError(kErrorIfWithoutEndIf, -1);
     }
     currentLine_ = index;  // errors on a scanned line are reported for that line
-    if (Tokenise(*text, scanned) != 0) return;
+    const TokenList* scannedLine = LineTokens(index, scratch);
+    if (scannedLine == nullptr) return;
+    const TokenList& scanned = *scannedLine;
     const Token& first = scanned.At(0);
     if (first.kind != TokenKind::Keyword) continue;
     switch (KeywordOf(first)) {
@@ -191,12 +193,14 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
 int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
   const int32_t openingLine = currentLine_;
   int depth = 0;
-  TokenList scanned;
+  TokenList scratch;
   for (int32_t index = openingLine + 1;; ++index) {
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) break;
     currentLine_ = index;
-    if (Tokenise(*text, scanned) != 0) return -1;
+    const TokenList* scannedLine = LineTokens(index, scratch);
+    if (scannedLine == nullptr) return -1;
+    const TokenList& scanned = *scannedLine;
     const Token& first = scanned.At(0);
     if (IsKeyword(first, opening)) {
       ++depth;
@@ -335,10 +339,12 @@ void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
   }
   BlockRecord record = loopStack_.Top();
   loopStack_.Pop();
-  TokenList forLine;
-  if (Tokenise(*store_.GetLine(record.startLine), forLine) != 0) return;
-  Variant* variable = variables_.Find(forLine.At(1).value.AsText(), ScopeSelector::Auto);
-  if (variable == nullptr) return ReportError(kErrorUndeclaredVariable, forLine.At(1).column);
+  TokenList scratch;
+  const TokenList* forLine = LineTokens(record.startLine, scratch);
+  if (forLine == nullptr) return;
+  const Token& forVariable = forLine->At(1);
+  Variant* variable = variables_.Find(forVariable.value.AsText(), ScopeSelector::Auto);
+  if (variable == nullptr) return ReportError(kErrorUndeclaredVariable, forVariable.column);
   variable->SetNumber(variable->AsNumber() + record.step.AsNumber());
   if (ForLoopContinues(*variable, record.limit, record.step)) {
     nextLine = record.startLine + 1;
@@ -387,12 +393,14 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
   int32_t target = 0;
   bool caseFound = false;
   int depth = 0;
-  TokenList scanned;
+  TokenList scratch;
   for (int32_t index = selectLine + 1;; ++index) {
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) break;
     currentLine_ = index;
-    if (Tokenise(*text, scanned) != 0) return;
+    const TokenList* scannedLine = LineTokens(index, scratch);
+    if (scannedLine == nullptr) return;
+    const TokenList& scanned = *scannedLine;
     const Token& first = scanned.At(0);
     if (IsKeyword(first, Keyword::Select)) {
       ++depth;

@@ -7,14 +7,9 @@
 namespace tavrix {
 namespace {
 
-struct Parameter {
-  std::string name;
-  bool byReference;
-};
-
 // The parameters of a definition line "Func Name(...)"; stray commas are ignored. Returns the
 // error number with its column (-1 for none), or 0.
-int ReadParameters(const TokenList& tokens, std::vector<Parameter>& parameters, int& column) {
+int ReadParameters(const TokenList& tokens, std::vector<FunctionParameter>& parameters, int& column) {
   parameters.clear();
   column = -1;
   size_t position = 3;
@@ -54,11 +49,13 @@ const FunctionDefinition* ScriptEngine::FindFunction(const std::string& upperNam
 
 int ScriptEngine::ScanFunctions() {
   FunctionList.clear();
-  TokenList tokens;
-  std::vector<Parameter> parameters;
+  TokenList scratch;
+  std::vector<FunctionParameter> parameters;
   for (int32_t index = 1; index <= store_.Count(); ++index) {
     currentLine_ = index;
-    if (Tokenise(*store_.GetLine(index), tokens) != 0) return 1;
+    const TokenList* line = LineTokens(index, scratch);
+    if (line == nullptr) return 1;
+    const TokenList& tokens = *line;
     if (!IsKeyword(tokens.At(0), Keyword::Func)) continue;
 
     const Token& name = tokens.At(1);
@@ -78,13 +75,14 @@ int ScriptEngine::ScanFunctions() {
     }
 
     FunctionDefinition function{name.value.AsText(), index,
-                                static_cast<int32_t>(parameters.size()), store_.Count()};
-    TokenList body;
+                                parameters, store_.Count()};
     for (int32_t line = index + 1; line <= store_.Count(); ++line) {
       currentLine_ = line;
-      if (Tokenise(*store_.GetLine(line), body) != 0) return 1;
-      if (IsKeyword(body.At(0), Keyword::Func)) return ReportError(kErrorFuncWithoutEndFunc, -1), 1;
-      if (IsKeyword(body.At(0), Keyword::EndFunc)) {
+      const TokenList* body = LineTokens(line, scratch);
+      if (body == nullptr) return 1;
+      const Token& first = body->At(0);
+      if (IsKeyword(first, Keyword::Func)) return ReportError(kErrorFuncWithoutEndFunc, -1), 1;
+      if (IsKeyword(first, Keyword::EndFunc)) {
         function.endLine = line;
         break;
       }
@@ -96,10 +94,12 @@ int ScriptEngine::ScanFunctions() {
 }
 
 int ScriptEngine::CheckCalls() {
-  TokenList tokens;
+  TokenList scratch;
   for (int32_t index = 1; index <= store_.Count(); ++index) {
     currentLine_ = index;
-    if (Tokenise(*store_.GetLine(index), tokens) != 0) return 1;
+    const TokenList* line = LineTokens(index, scratch);
+    if (line == nullptr) return 1;
+    const TokenList& tokens = *line;
     for (size_t i = 0; i < tokens.Count(); ++i) {
       const Token& token = tokens.At(i);
       if (token.kind == TokenKind::UserFunction && FindFunction(token.value.AsText()) == nullptr) {
@@ -119,11 +119,7 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
   TokenList arguments;
   if (CollectCallTokens(tokens, position, name.column, arguments) != 0) return 1;
 
-  TokenList definition;
-  if (Tokenise(*store_.GetLine(function->funcLine), definition) != 0) return 1;
-  std::vector<Parameter> parameters;
-  int ignoredColumn;
-  ReadParameters(definition, parameters, ignoredColumn);
+  const std::vector<FunctionParameter>& parameters = function->parameters;
 
   // Arguments are bound only once all of them are known, so an error leaves no scope open.
   std::vector<Variant> values(parameters.size());
