@@ -4,8 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
+#include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
+#include "builtins/value_test_builtins.h"
 
 namespace tavrix {
 namespace {
@@ -14,6 +17,33 @@ namespace {
 constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"OPT", OptionBuiltin},
     {"SARVIKSETOPTION", OptionBuiltin},
+    {"ABS", AbsBuiltin},
+    {"SIN", SinBuiltin},
+    {"COS", CosBuiltin},
+    {"TAN", TanBuiltin},
+    {"ASIN", AsinBuiltin},
+    {"ACOS", AcosBuiltin},
+    {"ATAN", AtanBuiltin},
+    {"EXP", ExpBuiltin},
+    {"LOG", LogBuiltin},
+    {"SQRT", SqrtBuiltin},
+    {"INT", IntBuiltin},
+    {"MOD", ModBuiltin},
+    {"ROUND", RoundBuiltin},
+    {"RANDOM", RandomBuiltin},
+    {"BITAND", BitAndBuiltin},
+    {"BITOR", BitOrBuiltin},
+    {"BITXOR", BitXorBuiltin},
+    {"BITNOT", BitNotBuiltin},
+    {"BITSHIFT", BitShiftBuiltin},
+    {"ISARRAY", IsArrayBuiltin},
+    {"ISSTRING", IsStringBuiltin},
+    {"ISINT", IsIntBuiltin},
+    {"ISFLOAT", IsFloatBuiltin},
+    {"ISNUMBER", IsNumberBuiltin},
+    {"UBOUND", UBoundBuiltin},
+    {"SETERROR", SetErrorBuiltin},
+    {"ISDECLARED", IsDeclaredBuiltin},
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ int ScriptEngine::Prepare(const std::string& robotPath) {
   scriptFileName_ = scriptPath_.substr(separator);
   scriptDirectory_ = scriptPath_.substr(0, separator > 0 ? separator - 1 : 0);
 
+  random_.SeedFromClock();
   StopFlag.store(false);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "engine/error_reporter.h"
 #include "engine/keyword_table.h"
 #include "engine/options.h"
+#include "engine/random_generator.h"
 #include "engine/script_line_store.h"
 #include "engine/token.h"
 #include "engine/variable_table.h"
@@ -84,6 +85,7 @@ class ScriptEngine final : public ErrorReporter {
   int32_t GetRunState() const { return RunState; }
   EngineOptions& Options() { return options_; }
   VariableTable& Variables() { return variables_; }
+  RandomGenerator& Random() { return random_; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
   const std::string& ScriptFileName() const { return scriptFileName_; }
@@ -154,6 +156,8 @@ class ScriptEngine final : public ErrorReporter {
   // Blocking built-ins' wait state.
   uint32_t waitStart_ = 0;
   uint32_t waitTimeout_ = 0;
+
+  RandomGenerator random_;
 
   BlockStack ifStack_;
   BlockStack loopStack_;

@@ -1,5 +1,6 @@
 #pragma once
-// Runs a whole script over the sim adapters and gives back $r and the reports that stopped it.
+// Runs a whole script over the sim adapters and gives back $r, the error value left by the last
+// built-in call and the reports that stopped it.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tavrix {
 
 struct ScriptOutcome {
   std::string result;  // $r as text, when the script set it
+  int32_t errorCode = 0;
   std::vector<std::string> reports;
 };
 
@@ -29,6 +31,7 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines) {
   ScriptOutcome outcome;
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
+  outcome.errorCode = engine.GetErrorCode();
   outcome.reports = reports.reports;
   return outcome;
 }
