@@ -42,25 +42,47 @@ Operator OperatorFor(const Token& token, bool afterOperand) {
   }
 }
 
-// Applies the operator on top of the stack. False when it lacks operands.
-bool Reduce(std::vector<Variant>& operands, std::vector<Operator>& operators) {
+// Applies the operator on top of the stack. False when it lacks operands above `operandBase`.
+bool Reduce(std::vector<Variant>& operands, size_t operandBase, std::vector<Operator>& operators) {
   const Operator op = operators.back();
   if (op == Operator::Open) {
     operators.pop_back();
     return true;
   }
+  const size_t available = operands.size() - operandBase;
   if (IsUnary(op)) {
-    if (operands.empty()) return false;
+    if (available < 1) return false;
     ApplyUnary(op, operands.back());
   } else {
-    if (operands.size() < 2) return false;
-    Variant right = std::move(operands.back());
+    if (available < 2) return false;
+    ApplyBinary(op, operands[operands.size() - 2], operands.back());
     operands.pop_back();
-    ApplyBinary(op, operands.back(), right);
   }
   operators.pop_back();
   return true;
 }
+
+// Gives back the stack space one evaluation used, however it ends.
+class StackFrame {
+ public:
+  StackFrame(std::vector<Variant>& operands, std::vector<Operator>& operators)
+      : operands_(operands),
+        operators_(operators),
+        operandBase_(operands.size()),
+        operatorBase_(operators.size()) {}
+  ~StackFrame() {
+    operands_.resize(operandBase_);
+    operators_.resize(operatorBase_);
+  }
+  size_t OperandBase() const { return operandBase_; }
+  size_t OperandCount() const { return operands_.size() - operandBase_; }
+
+ private:
+  std::vector<Variant>& operands_;
+  std::vector<Operator>& operators_;
+  size_t operandBase_;
+  size_t operatorBase_;
+};
 
 }  // namespace
 
@@ -70,8 +92,12 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
     ReportError(messageNumber, firstColumn);
     return 1;
   };
-  std::vector<Variant> operands;
-  std::vector<Operator> operators{Operator::End};
+  // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
+  // operand) works above this one's part of them.
+  std::vector<Variant>& operands = operandStack_;
+  std::vector<Operator>& operators = operatorStack_;
+  const StackFrame frame(operands, operators);
+  operators.push_back(Operator::End);
   bool afterOperand = false;
 
   for (;;) {
@@ -92,7 +118,7 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
       switch (ActionFor(operators.back(), incoming)) {
         case ParseAction::Shift:
           operators.push_back(incoming);
-          if ((incoming == Operator::And || incoming == Operator::Or) && !operands.empty()) {
+          if ((incoming == Operator::And || incoming == Operator::Or) && frame.OperandCount() > 0) {
             // The left side is complete: AND and OR bind loosest.
             const bool decided = (incoming == Operator::And) != operands.back().IsTrue();
             if (decided) {
@@ -104,18 +130,18 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
           nextToken = true;
           break;
         case ParseAction::Reduce:
-          if (!Reduce(operands, operators)) return fail(kErrorInExpression);
+          if (!Reduce(operands, frame.OperandBase(), operators)) return fail(kErrorInExpression);
           break;
         case ParseAction::CloseBracket:
           while (operators.back() != Operator::Open) {
             if (operators.back() == Operator::End) return fail(kErrorUnbalancedBrackets);
-            if (!Reduce(operands, operators)) return fail(kErrorInExpression);
+            if (!Reduce(operands, frame.OperandBase(), operators)) return fail(kErrorInExpression);
           }
           operators.pop_back();
           nextToken = true;
           break;
         case ParseAction::Accept:
-          if (operands.size() != 1) return fail(kErrorInExpression);
+          if (frame.OperandCount() != 1) return fail(kErrorInExpression);
           result = std::move(operands.back());
           return 0;
         case ParseAction::MissingRightBracket: return fail(kErrorMissingRightBracket);

@@ -2,16 +2,20 @@
 // The interpreter: one object for the life of the program. It runs the lines of the
 // ScriptLineStore one turn at a time, and keeps its options, globals and tags across runs.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/block_partner_cache.h"
 #include "engine/block_stack.h"
-#include "engine/line_token_cache.h"
 #include "engine/error_reporter.h"
 #include "engine/keyword_table.h"
+#include "engine/line_token_cache.h"
+#include "engine/operators.h"
 #include "engine/options.h"
 #include "engine/random_generator.h"
 #include "engine/script_line_store.h"
@@ -37,6 +41,21 @@ enum RunStateCode : int32_t {
 };
 
 inline constexpr int32_t kCallDepthLimit = 384;
+
+// The subscripts of one array access, read before the element is looked up. A list longer
+// than any array's dimension count keeps one value more than the limit, so it fits no array.
+class SubscriptList {
+ public:
+  void Clear() { count_ = 0; }
+  void Push(int32_t subscript) {
+    if (count_ < values_.size()) values_[count_++] = subscript;
+  }
+  operator std::span<const int32_t>() const { return {values_.data(), count_}; }
+
+ private:
+  std::array<int32_t, Variant::kMaxDimensions + 1> values_{};
+  size_t count_ = 0;
+};
 
 struct FunctionParameter {
   std::string name;
@@ -100,8 +119,10 @@ class ScriptEngine final : public ErrorReporter {
                         TokenList& argumentTokens);
 
   // Variables.
+  // The variable a Variable token names (Auto scope), or nullptr when there is none.
+  Variant* FindVariable(const Token& name);
   int ReadVariable(const TokenList& tokens, size_t& position, Variant& value);
-  int ReadSubscripts(const TokenList& tokens, size_t& position, std::vector<int32_t>& subscripts);
+  int ReadSubscripts(const TokenList& tokens, size_t& position, SubscriptList& subscripts);
   void ExecuteAssignment(const TokenList& tokens);
   void ExecuteDeclaration(const TokenList& tokens, Keyword keyword);
 
@@ -164,6 +185,10 @@ class ScriptEngine final : public ErrorReporter {
   BlockStack selectStack_;
   BlockStack TagList;
   LineTokenCache lineTokens_;
+  BlockPartnerCache blockPartners_;
+  // Expression evaluation's operand and operator stacks, shared by nested evaluations.
+  std::vector<Variant> operandStack_;
+  std::vector<Operator> operatorStack_;
   std::vector<FunctionDefinition> FunctionList;
 };
 

@@ -120,7 +120,12 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
   bool elseSeen = false;
   int depth = 0;
   TokenList scratch;
+  // After one complete scan only the Else, ElseIf and EndIf lines of this If are visited.
+  const std::vector<int32_t>* known = blockPartners_.Find(ifLine);
+  size_t knownIndex = 0;
+  std::vector<int32_t> partners;
   for (int32_t index = ifLine + 1;; ++index) {
+    if (known) index = (*known)[knownIndex++];
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) {
       currentLine_ = ifLine;
@@ -145,6 +150,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
       case Keyword::Else:
         if (depth > 0) break;
         if (elseSeen) return ReportError(kErrorTooManyElse, -1);
+        if (!known) partners.push_back(index);
         elseSeen = true;
         if (!ExpectEndOfLine(scanned, 1)) return;
         if (!taken) {
@@ -155,6 +161,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
       case Keyword::ElseIf: {
         if (depth > 0) break;
         if (elseSeen) return ReportError(kErrorTooManyElse, -1);
+        if (!known) partners.push_back(index);
         if (taken) break;
         size_t conditionPosition = 1;
         bool condition = false;
@@ -175,6 +182,10 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
           break;
         }
         currentLine_ = ifLine;
+        if (!known) {
+          partners.push_back(index);
+          blockPartners_.Keep(ifLine, std::move(partners));
+        }
         if (!taken) target = index;
         {
           BlockRecord record;
@@ -192,6 +203,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
 
 int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
   const int32_t openingLine = currentLine_;
+  if (const std::vector<int32_t>* known = blockPartners_.Find(openingLine)) return known->back();
   int depth = 0;
   TokenList scratch;
   for (int32_t index = openingLine + 1;; ++index) {
@@ -206,6 +218,7 @@ int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
       ++depth;
     } else if (IsKeyword(first, closing) && depth-- == 0) {
       currentLine_ = openingLine;
+      blockPartners_.Keep(openingLine, {index});
       return index;
     }
   }
@@ -343,7 +356,7 @@ void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
   const TokenList* forLine = LineTokens(record.startLine, scratch);
   if (forLine == nullptr) return;
   const Token& forVariable = forLine->At(1);
-  Variant* variable = variables_.Find(forVariable.value.AsText(), ScopeSelector::Auto);
+  Variant* variable = FindVariable(forVariable);
   if (variable == nullptr) return ReportError(kErrorUndeclaredVariable, forVariable.column);
   variable->SetNumber(variable->AsNumber() + record.step.AsNumber());
   if (ForLoopContinues(*variable, record.limit, record.step)) {
@@ -394,7 +407,12 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
   bool caseFound = false;
   int depth = 0;
   TokenList scratch;
+  // After one complete scan only the Case and EndSelect lines of this Select are visited.
+  const std::vector<int32_t>* known = blockPartners_.Find(selectLine);
+  size_t knownIndex = 0;
+  std::vector<int32_t> partners;
   for (int32_t index = selectLine + 1;; ++index) {
+    if (known) index = (*known)[knownIndex++];
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) break;
     currentLine_ = index;
@@ -408,6 +426,10 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
       if (depth-- > 0) continue;
       currentLine_ = selectLine;
       if (!caseFound) break;
+      if (!known) {
+        partners.push_back(index);
+        blockPartners_.Keep(selectLine, std::move(partners));
+      }
       BlockRecord record;
       record.kind = BlockKind::Select;
       record.startLine = selectLine;
@@ -416,6 +438,7 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
       nextLine = target != 0 ? target : index;
       return;
     } else if (IsKeyword(first, Keyword::Case) && depth == 0) {
+      if (!known) partners.push_back(index);
       caseFound = true;
       if (target != 0) continue;
       size_t position = 1;

@@ -9,9 +9,8 @@ Token& TokenList::Append(TokenKind kind, int32_t column) {
   return token;
 }
 
-const Token& TokenList::At(size_t position) const {
+const Token& TokenList::PastTheEnd() const {
   static const Token kEndOfLine;
-  if (position < tokens_.size()) return tokens_[position];
   // A complete list ends with its own end-of-line token, whose column marks the line's end.
   if (!tokens_.empty() && tokens_.back().kind == TokenKind::EndOfLine) return tokens_.back();
   return kEndOfLine;

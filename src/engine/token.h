@@ -43,6 +43,10 @@ struct Token {
   // function, depending on the kind.
   Variant value;
   int32_t column = 0;  // 0-based offset of the token's first character in its line
+  // A Variable token remembers the variable it last named and the variable table's bindings
+  // version at that time, so that a line run again in a loop skips the name lookup.
+  mutable Variant* boundVariable = nullptr;
+  mutable uint64_t boundVersion = 0;
 };
 
 class TokenList {
@@ -51,9 +55,13 @@ class TokenList {
   Token& Append(TokenKind kind, int32_t column);
   size_t Count() const { return tokens_.size(); }
   // A position at or beyond the end reads as an end-of-line token, so readers never run off.
-  const Token& At(size_t position) const;
+  const Token& At(size_t position) const {
+    return position < tokens_.size() ? tokens_[position] : PastTheEnd();
+  }
 
  private:
+  const Token& PastTheEnd() const;
+
   std::vector<Token> tokens_;
 };
 

@@ -141,7 +141,7 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
       ++argument;
       targets[i] = variable;
       if (variable->IsArray() && arguments.At(argument).kind == TokenKind::LeftBracket) {
-        std::vector<int32_t> subscripts;
+        SubscriptList subscripts;
         if (ReadSubscripts(arguments, argument, subscripts) != 0) return 1;
         targets[i] = variable->ElementAt(subscripts);
         if (targets[i] == nullptr) return ReportError(kErrorSubscriptRange, variableToken.column), 1;

@@ -41,6 +41,7 @@ VariableTable::Entry* VariableTable::FindIn(Scope& scope, std::string_view name)
 VariableTable::Entry& VariableTable::FindOrAdd(Scope& scope, std::string_view name) {
   auto found = scope.find(name);
   if (found != scope.end()) return found->second;
+  ++bindingsVersion_;
   return scope.try_emplace(UpperName(name)).first->second;
 }
 
@@ -57,6 +58,7 @@ bool VariableTable::AssignReference(std::string_view name, Variant* target) {
   Scope* local = CurrentLocal();
   if (!local || !target) return false;
   Entry& entry = FindOrAdd(*local, name);
+  ++bindingsVersion_;
   if (target == &entry.value) {
     entry.referent = nullptr;  // a variable referring to itself is just the variable
     return true;
@@ -96,11 +98,13 @@ std::vector<std::pair<std::string_view, const Variant*>> VariableTable::GlobalsB
 void VariableTable::PushScope() {
   if (localDepth_ == locals_.size()) locals_.emplace_back();
   ++localDepth_;
+  ++bindingsVersion_;
 }
 
 void VariableTable::PopScope() {
   if (localDepth_ == 0) return;
   locals_[--localDepth_].clear();
+  ++bindingsVersion_;
 }
 
 }  // namespace tavrix

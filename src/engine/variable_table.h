@@ -39,6 +39,11 @@ class VariableTable {
   // Every global variable (references resolved) with its upper-case name, in name order.
   std::vector<std::pair<std::string_view, const Variant*>> GlobalsByName() const;
 
+  // Changes whenever a name could come to mean another variable: a variable added, a
+  // reference entry bound, a scope pushed or popped. While it stays the same, what `Find`
+  // gave for a name is still the answer.
+  uint64_t BindingsVersion() const { return bindingsVersion_; }
+
   void PushScope();
   // Drops the current local scope with every variable it owns; the targets of its reference
   // entries stay untouched. Does nothing without a local scope.
@@ -69,13 +74,14 @@ class VariableTable {
     return localDepth_ > 0 ? &locals_[localDepth_ - 1] : nullptr;
   }
   static Entry* FindIn(Scope& scope, std::string_view name);
-  static Entry& FindOrAdd(Scope& scope, std::string_view name);
+  Entry& FindOrAdd(Scope& scope, std::string_view name);
 
   Scope global_;
   // Scopes below localDepth_ are active; popped ones are kept empty for the next call.
   // A deque never moves its scopes, so reference entries into callers' scopes stay valid.
   std::deque<Scope> locals_;
   size_t localDepth_ = 0;
+  uint64_t bindingsVersion_ = 1;
 };
 
 }  // namespace tavrix

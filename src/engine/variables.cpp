@@ -7,17 +7,12 @@
 #include "engine/script_engine.h"
 
 namespace tavrix {
-namespace {
-
-constexpr size_t kMaxDimensions = 8;
-
-}  // namespace
 
 // Reads "[expr]..." into `subscripts`. The values are collected before the element is looked
 // up, so that an expression that itself indexes the same array cannot disturb the lookup.
 int ScriptEngine::ReadSubscripts(const TokenList& tokens, size_t& position,
-                                 std::vector<int32_t>& subscripts) {
-  subscripts.clear();
+                                 SubscriptList& subscripts) {
+  subscripts.Clear();
   while (tokens.At(position).kind == TokenKind::LeftBracket) {
     ++position;
     const int firstColumn = tokens.At(position).column;
@@ -32,14 +27,25 @@ int ScriptEngine::ReadSubscripts(const TokenList& tokens, size_t& position,
       return 1;
     }
     ++position;
-    subscripts.push_back(value.AsInteger());
+    subscripts.Push(value.AsInteger());
   }
   return 0;
 }
 
+Variant* ScriptEngine::FindVariable(const Token& name) {
+  const uint64_t version = variables_.BindingsVersion();
+  if (name.boundVersion == version) return name.boundVariable;
+  Variant* variable = variables_.Find(name.value.AsText(), ScopeSelector::Auto);
+  if (variable != nullptr) {
+    name.boundVariable = variable;
+    name.boundVersion = version;
+  }
+  return variable;
+}
+
 int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Variant& value) {
   const Token& name = tokens.At(position);
-  Variant* variable = variables_.Find(name.value.AsText(), ScopeSelector::Auto);
+  Variant* variable = FindVariable(name);
   if (variable == nullptr) {
     ReportError(kErrorUndeclaredVariable, name.column);
     return 1;
@@ -58,7 +64,7 @@ int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Varian
     value = *variable;
     return 0;
   }
-  std::vector<int32_t> subscripts;
+  SubscriptList subscripts;
   if (ReadSubscripts(tokens, position, subscripts) != 0) return 1;
   Variant* element = variable->IsArray() ? variable->ElementAt(subscripts) : nullptr;
   if (element == nullptr) {
@@ -72,7 +78,7 @@ int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Varian
 void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
   const Token& name = tokens.At(0);
   size_t position = 1;
-  Variant* variable = variables_.Find(name.value.AsText(), ScopeSelector::Auto);
+  Variant* variable = FindVariable(name);
   if (variable == nullptr) {
     if (options_.MustDeclareVars != 0) return ReportError(kErrorUndeclaredVariable, name.column);
     if (tokens.At(position).kind == TokenKind::LeftBracket) {
@@ -81,7 +87,7 @@ void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
     variable = &variables_.Assign(name.value.AsText(), Variant::String(""), ScopeSelector::Auto);
   }
 
-  std::vector<int32_t> subscripts;
+  SubscriptList subscripts;
   const bool toElement =
       variable->IsArray() && tokens.At(position).kind == TokenKind::LeftBracket;
   if (toElement) {
@@ -136,7 +142,7 @@ void ScriptEngine::ExecuteDeclaration(const TokenList& tokens, Keyword keyword) 
           return ReportError(kErrorBadSubscript, sizeColumn);
         }
         ++position;
-        if (sizes.size() == kMaxDimensions) return ReportError(kErrorTooManyDimensions, sizeColumn);
+        if (sizes.size() == Variant::kMaxDimensions) return ReportError(kErrorTooManyDimensions, sizeColumn);
         sizes.push_back(size.AsInteger());
       }
       // Built aside, so that a refused size leaves the variable as it was.

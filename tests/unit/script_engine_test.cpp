@@ -60,6 +60,10 @@ TEST(ScriptEngine, ErrorsStopTheRunWithTheirReport) {
        "Line 1:\n\nFor $i 1 To 3\nFor $i ^ ERROR\n\nError: \"For\" statement is badly formatted.\n\n"
        "Should be:\n\nFor $varname = nn To nn [Step nn]"},
       {{"If 1 Then", "$r = 1"}, "Line 1:\n\nIf 1 Then\n\nError: \"If\" statement has no matching \"EndIf\" statement."},
+      // The first pass takes the If and never evaluates the ElseIf; the second pass, over the
+      // block's remembered lines, must still evaluate it and report it on its own line.
+      {{"For $i = 1 To 2", "If $i = 1 Then", "$r = 1", "ElseIf $undefined Then", "EndIf", "Next"},
+       "Line 4:\n\nElseIf $undefined Then\nElseIf ^ ERROR\n\nError: Variable used without being declared."},
       {{"MsgBox(0, \"a\", \"b\")"},
        "Line 1:\n\nMsgBox(0, \"a\", \"b\")\n\nError: MSGBOX is not available in this version of Tavrix."},
   };
@@ -94,6 +98,20 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
                      "Return $n * Fact($n - 1)", "EndFunc"}, "3628800"},
       {"goto forward", {"$r = 1", "GOTO $end", "$r = 2", "TAG $end", "$r = $r + 10"}, "11"},
       {"redim keeps overlap", {"Dim $a[2][3]", "$a[1][2] = 7", "ReDim $a[3][3]", "$r = $a[1][2]"}, "7"},
+      // Lines keep their tokens and remember the variables they named; a line run again must
+      // still see each call's own variables and every new binding.
+      {"a line run again sees new bindings", {"$x = \"g\"", "$r = \"\"", "F()", "F()", "Func F()",
+                                              "For $i = 1 To 2", "$r = $r & $x",
+                                              "If $i = 1 Then Local $x = \"l\"", "Next", "EndFunc"},
+       "glgl"},
+      {"byref rebound on each call", {"$a = 1", "$b = 2", "$r = Get($a) & Get($b) & Get($a)",
+                                      "Func Get(ByRef $v)", "Return $v", "EndFunc"}, "121"},
+      {"blocks run again take other branches",
+       {"$r = \"\"", "For $i = 1 To 4", "If $i = 1 Then", "$r = $r & \"a\"", "ElseIf $i = 2 Then",
+        "If $i = 2 Then", "$r = $r & \"n\"", "EndIf", "Else", "Select", "Case $i = 3",
+        "$r = $r & \"c\"", "Case Else", "$j = 0", "While $j < $i", "$j = $j + 1", "WEnd",
+        "$r = $r & $j", "EndSelect", "EndIf", "Next"},
+       "anc4"},
       {"opt returns the previous value", {"Opt(\"WinTitleMatchMode\", 3)",
                                           "$r = Opt(\"wintitlematchmode\", 9) & Opt(\"WinTitleMatchMode\", 2)"}, "31"},
   };
