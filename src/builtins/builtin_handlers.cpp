@@ -11,6 +11,7 @@
 #include "builtins/string_builtins.h"
 #include "builtins/string_class_builtins.h"
 #include "builtins/string_conversion_builtins.h"
+#include "builtins/string_format.h"
 #include "builtins/string_search_builtins.h"
 #include "builtins/value_test_builtins.h"
 
@@ -55,6 +56,7 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"NUMBER", NumberBuiltin},
     {"STRING", StringBuiltin},
     {"STRINGADDCR", StringAddCrBuiltin},
+    {"STRINGFORMAT", StringFormatBuiltin},
     {"STRINGINSTR", StringInStrBuiltin},
     {"STRINGISALNUM", StringIsAlnumBuiltin},
     {"STRINGISALPHA", StringIsAlphaBuiltin},

@@ -318,5 +318,66 @@ TEST(StringBuiltins, NumberAndStringConvertTheValueKind) {
   ExpectCalls(calls, {"Dim $arr[2]"});
 }
 
+TEST(StringBuiltins, FormatFillsConversionsAndEscapes) {
+  const Call calls[] = {
+      {R"(StringFormat("%d-%s", 5))", "5-"},
+      {R"(StringFormat("a%sb"))", "a"},
+      {R"(StringFormat("%5.2f|%-4d|%04X|%s|%+d", 3.14159, 7, 255, "x", 3))",
+       " 3.14|7   |00FF|x|+3"},
+      {R"(StringFormat("%e %G %g", 12345.678, 0.00001, 100000))", "1.234568e+04 1E-05 100000"},
+      {R"(StringFormat("%u %x %o %#x", -1, -1, 8, 255))", "4294967295 ffffffff 10 0xff"},
+      {R"(StringFormat("%i %d", "12abc", 2.9))", "12 2"},
+      {R"(StringFormat("%.3s|%6s|%-6s|", "abcdef", "ab", "ab"))", "abc|    ab|ab    |"},
+      {R"(StringFormat("%%|\n|\r|\t|\%|\q|\\"))", "%|\n|\r|\t|%|\\q|\\\\"},
+      {R"(StringFormat("100%"))", "100%"},
+      {R"(StringFormat("end\"))", "end\\"},
+      {R"(StringFormat("%s", 1 / 4))", "0.25"},
+      {R"(StringFormat("%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d", )"
+       "1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, "
+       "1, 2)",
+       "12345678901234567890123456789012"},
+  };
+  ExpectCalls(calls);
+}
+
+TEST(StringBuiltins, FormatKeepsUnsafeSpecificationsAwayFromTheCLibrary) {
+  const Call calls[] = {
+      // A "%" that starts no conversion stands for itself and takes no value.
+      {R"(StringFormat("%n|%d", 5))", "%n|5"},
+      {R"(StringFormat("%*d|%d", 5))", "%*d|5"},
+      {R"(StringFormat("%-*.*f|%d", 5))", "%-*.*f|5"},
+      {R"(StringFormat("%5%d", 7))", "%57"},
+      {R"(StringFormat("%p %a %c|%d", 5))", "%p %a %c|5"},
+      {R"(StringFormat("%5 apples %d", 3))", "%5 apples 3"},
+      // Length modifiers are read and left out: the value goes as the letter's own type.
+      {R"(StringFormat("%ld %lf %hd %hhx %lld %I64d %Lf", 70000, 1.5, 70000, 300, 5, 6, 2.5))",
+       "70000 1.500000 70000 12c 5 6 2.500000"},
+      {R"(StringFormat("%ls|%hs", "wide", "narrow"))", "wide|narrow"},
+      // Flags the C library does not define for a text conversion are left out.
+      {R"(StringFormat("%#05s|% +s", "ab", "cd"))", "   ab|cd"},
+      {R"(StringFormat("%ln%d", 5))", "%ln5"},
+  };
+  ExpectCalls(calls);
+}
+
+TEST(StringBuiltins, FormatOutputHasNoFixedSize) {
+  const Call calls[] = {
+      {R"(StringLen(StringFormat("%99999d", 5)))", "99999"},
+      {R"(StringRight(StringFormat("%99999d", 5), 2))", " 5"},
+      {R"(StringLen(StringFormat("%-99999sx", "a")))", "100000"},
+      // Widths and precisions are cut to a million.
+      {R"(StringLen(StringFormat("%2147483648d", 5)))", "1000000"},
+      {R"(StringLen(StringFormat("%99999999999999999999d", 5)))", "1000000"},
+      {R"(StringLen(StringFormat("%.99999999f", 1.5)))", "1000002"},
+      {R"(StringLen(StringFormat("%.99999999e", 1.5)))", "1000006"},
+      {R"(StringLen(StringFormat("%.3000f", 1e308)))", "3310"},
+      // A text is cut to 65535 characters; padding comes on top.
+      {R"(StringLen(StringFormat("%s", $s)))", "65535"},
+      {R"(StringLen(StringFormat("%s%s", $s, $s)))", "131070"},
+      {R"(StringLen(StringFormat("%70000s", $s)))", "70000"},
+  };
+  ExpectCalls(calls, LongTextSetup(17));
+}
+
 }  // namespace
 }  // namespace tavrix
