@@ -8,6 +8,11 @@
 #include "builtins/builtin_table.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
+#include "builtins/string_builtins.h"
+#include "builtins/string_class_builtins.h"
+#include "builtins/string_conversion_builtins.h"
+#include "builtins/string_format.h"
+#include "builtins/string_search_builtins.h"
 #include "builtins/value_test_builtins.h"
 
 namespace tavrix {
@@ -44,6 +49,37 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"UBOUND", UBoundBuiltin},
     {"SETERROR", SetErrorBuiltin},
     {"ISDECLARED", IsDeclaredBuiltin},
+    {"ASC", AscBuiltin},
+    {"CHR", ChrBuiltin},
+    {"DEC", DecBuiltin},
+    {"HEX", HexBuiltin},
+    {"NUMBER", NumberBuiltin},
+    {"STRING", StringBuiltin},
+    {"STRINGADDCR", StringAddCrBuiltin},
+    {"STRINGFORMAT", StringFormatBuiltin},
+    {"STRINGINSTR", StringInStrBuiltin},
+    {"STRINGISALNUM", StringIsAlnumBuiltin},
+    {"STRINGISALPHA", StringIsAlphaBuiltin},
+    {"STRINGISASCII", StringIsAsciiBuiltin},
+    {"STRINGISDIGIT", StringIsDigitBuiltin},
+    {"STRINGISFLOAT", StringIsFloatBuiltin},
+    {"STRINGISINT", StringIsIntBuiltin},
+    {"STRINGISLOWER", StringIsLowerBuiltin},
+    {"STRINGISSPACE", StringIsSpaceBuiltin},
+    {"STRINGISUPPER", StringIsUpperBuiltin},
+    {"STRINGISXDIGIT", StringIsXDigitBuiltin},
+    {"STRINGLEFT", StringLeftBuiltin},
+    {"STRINGLEN", StringLenBuiltin},
+    {"STRINGLOWER", StringLowerBuiltin},
+    {"STRINGMID", StringMidBuiltin},
+    {"STRINGREPLACE", StringReplaceBuiltin},
+    {"STRINGRIGHT", StringRightBuiltin},
+    {"STRINGSPLIT", StringSplitBuiltin},
+    {"STRINGSTRIPCR", StringStripCrBuiltin},
+    {"STRINGSTRIPWS", StringStripWsBuiltin},
+    {"STRINGTRIMLEFT", StringTrimLeftBuiltin},
+    {"STRINGTRIMRIGHT", StringTrimRightBuiltin},
+    {"STRINGUPPER", StringUpperBuiltin},
 };
 
 }  // namespace

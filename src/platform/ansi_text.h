@@ -1,0 +1,19 @@
+#pragma once
+// Character classes and case conversion of 8-bit text in the system's ANSI code page. Each build
+// links exactly one implementation: win32/ansi_text_win32.cpp asks the system, which knows the
+// letters of the user's code page; posix/ansi_text_posix.cpp classifies as the C locale does.
+
+#include <string>
+
+namespace tavrix {
+
+bool IsAnsiAlpha(char c);
+bool IsAnsiAlphaNumeric(char c);
+bool IsAnsiLower(char c);
+bool IsAnsiUpper(char c);
+
+// Convert every character in place; the length never changes.
+void AnsiLowerInPlace(std::string& text);
+void AnsiUpperInPlace(std::string& text);
+
+}  // namespace tavrix

@@ -1,0 +1,25 @@
+#include "platform/ansi_text.h"
+
+namespace tavrix {
+
+// The C locale's classes, written out so that no locale set elsewhere can change them: only
+// the ASCII letters are letters and have a case.
+
+bool IsAnsiLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsAnsiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsAnsiAlpha(char c) { return IsAnsiLower(c) || IsAnsiUpper(c); }
+bool IsAnsiAlphaNumeric(char c) { return IsAnsiAlpha(c) || (c >= '0' && c <= '9'); }
+
+void AnsiLowerInPlace(std::string& text) {
+  for (char& c : text) {
+    if (IsAnsiUpper(c)) c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
+void AnsiUpperInPlace(std::string& text) {
+  for (char& c : text) {
+    if (IsAnsiLower(c)) c = static_cast<char>(c - 'a' + 'A');
+  }
+}
+
+}  // namespace tavrix
