@@ -178,6 +178,10 @@ void ApplyBinary(Operator op, Variant& left, const Variant& right) {
     }
     case Operator::Concat: {
       if (left.IsArraySide() || right.IsArraySide()) return;
+      if (left.IsString()) {
+        left.AppendText(right.AsText());  // the operand is already a copy of its own
+        return;
+      }
       std::string text = left.AsText();
       text += right.AsText();
       left.SetString(std::move(text));

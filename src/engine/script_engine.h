@@ -124,6 +124,7 @@ class ScriptEngine final : public ErrorReporter {
   int ReadVariable(const TokenList& tokens, size_t& position, Variant& value);
   int ReadSubscripts(const TokenList& tokens, size_t& position, SubscriptList& subscripts);
   void ExecuteAssignment(const TokenList& tokens);
+  bool AppendInPlace(const TokenList& tokens, Variant& variable);
   void ExecuteDeclaration(const TokenList& tokens, Keyword keyword);
 
   // Statements.

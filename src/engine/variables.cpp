@@ -75,6 +75,32 @@ int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Varian
   return 0;
 }
 
+// "$s = $s & x" with x a literal or a non-array variable, $s a String: the text is appended in
+// place instead of being copied out of the variable and back. The value and every reading of
+// it are what the general path would give; no error is possible in this shape.
+bool ScriptEngine::AppendInPlace(const TokenList& tokens, Variant& variable) {
+  if (!variable.IsString() || tokens.At(2).kind != TokenKind::Variable ||
+      tokens.At(3).kind != TokenKind::Concat || tokens.At(5).kind != TokenKind::EndOfLine ||
+      FindVariable(tokens.At(2)) != &variable) {
+    return false;
+  }
+  const Token& operand = tokens.At(4);
+  if (operand.kind == TokenKind::Literal) {
+    variable.AppendText(operand.value.AsText());
+    return true;
+  }
+  if (operand.kind != TokenKind::Variable) return false;
+  const Variant* source = FindVariable(operand);
+  if (source == nullptr || source->IsArraySide()) return false;
+  if (source == &variable) {
+    const std::string copy = source->AsText();
+    variable.AppendText(copy);
+  } else {
+    variable.AppendText(source->AsText());
+  }
+  return true;
+}
+
 void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
   const Token& name = tokens.At(0);
   size_t position = 1;
@@ -86,6 +112,8 @@ void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
     }
     variable = &variables_.Assign(name.value.AsText(), Variant::String(""), ScopeSelector::Auto);
   }
+
+  if (tokens.At(1).kind == TokenKind::Equal && AppendInPlace(tokens, *variable)) return;
 
   SubscriptList subscripts;
   const bool toElement =

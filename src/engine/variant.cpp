@@ -164,6 +164,13 @@ void Variant::SetString(std::string text) {
   integerValid_ = false;
 }
 
+void Variant::AppendText(std::string_view text) {
+  if (kind_ != Kind::String) return;
+  text_ += text;
+  numberValid_ = false;
+  integerValid_ = false;
+}
+
 void Variant::SetReference(Variant* target) {
   ReleaseValue();
   kind_ = Kind::Reference;

@@ -41,6 +41,9 @@ class Variant {
   void SetString(std::string text);
   // A non-owning pointer for ByRef passing: the target must outlive this value.
   void SetReference(Variant* target);
+  // Appends to a String's text in place (the Number readings are recomputed when next asked);
+  // does nothing to other kinds.
+  void AppendText(std::string_view text);
   void CopyFrom(const Variant& source);
 
   Kind kind() const { return kind_; }

@@ -112,6 +112,13 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
         "$r = $r & \"c\"", "Case Else", "$j = 0", "While $j < $i", "$j = $j + 1", "WEnd",
         "$r = $r & $j", "EndSelect", "EndIf", "Next"},
        "anc4"},
+      // Appending to a String variable happens in place; the value and its readings must be
+      // the same as a fresh concatenation's.
+      {"appends", {"$r = \"a\"", "$n = 5", "$r = $r & \"b\"", "$r = $r & $n", "$r = $r & $r",
+                   "$r = $r & 1.5"}, "ab5ab51.5"},
+      {"append to a number", {"$r = 1", "$r = $r & 2", "$r = $r + 1"}, "13"},
+      {"append renews the number reading", {"$r = \"1\"", "$x = $r + 0", "$r = $r & \"2\"",
+                                             "$r = $r * 2"}, "24"},
       {"opt returns the previous value", {"Opt(\"WinTitleMatchMode\", 3)",
                                           "$r = Opt(\"wintitlematchmode\", 9) & Opt(\"WinTitleMatchMode\", 2)"}, "31"},
   };
