@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one or more of the project's builds under build/:
 #   native   g++ on Linux, with AddressSanitizer and UndefinedBehaviorSanitizer
-#   windows  i686 mingw-w64, the programs Windows users run
+#   windows  i686 mingw-w64, optimised: the programs Windows users run
 #   bench    g++ on Linux, optimised, for the benchmarks
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,9 +11,8 @@ configure_and_build() {
   local name="$1"
   shift
   local dir="$root/build/$name"
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$dir" "$@" >/dev/null
-  fi
+  # Configuring again is quick when nothing changed, and applies changed settings.
+  cmake -S "$root" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" --parallel "$jobs"
 }
 
@@ -22,7 +21,8 @@ builds=("$@")
 for build in "${builds[@]}"; do
   case "$build" in
     native)  configure_and_build native -DTAVRIX_SANITIZE=ON ;;
-    windows) configure_and_build windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" ;;
+    windows) configure_and_build windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+               -DCMAKE_BUILD_TYPE=Release ;;
     bench)   configure_and_build bench -DCMAKE_BUILD_TYPE=Release ;;
     *) echo "build: unknown build '$build'" >&2; exit 2 ;;
   esac

@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386 wine64
   xvfb x11-utils xdotool imagemagick
-  lua5.4 tcl libbenchmark-dev
+  lua5.4 tcl python3 libbenchmark-dev
 )
 
 sudo_if_needed() {

@@ -2,20 +2,18 @@
 // The records that block statements keep while their block runs, and the stacks that hold them.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/variant.h"
 
 namespace tavrix {
 
-enum class BlockKind : int32_t { If = 0, While = 1, Do = 2, For = 3, Select = 4, Tag = 5 };
+enum class BlockKind : int32_t { If = 0, While = 1, Do = 2, For = 3, Select = 4 };
 
 struct BlockRecord {
   BlockKind kind = BlockKind::If;
-  int32_t startLine = 0;  // the opening line (If, While, Do, For, Select, TAG)
+  int32_t startLine = 0;  // the opening line (If, While, Do, For, Select)
   int32_t endLine = 0;    // the closing line the scan found
-  std::string name;       // Tag records
   Variant limit;          // For records
   Variant step;
   int32_t savedIfDepth = 0;  // loop records: stack depths when the loop was entered
@@ -39,7 +37,6 @@ class BlockStack {
   }
   int32_t Depth() const { return static_cast<int32_t>(records_.size()); }
   bool Empty() const { return records_.empty(); }
-  const std::vector<BlockRecord>& Records() const { return records_; }
 
  private:
   std::vector<BlockRecord> records_;

@@ -1,5 +1,6 @@
 // The run loop: preparation, executions one line per turn, nested executions, error reports.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/messages.h"
@@ -31,6 +32,7 @@ const TokenList* ScriptEngine::LineTokens(int32_t index, TokenList& scratch) {
 int ScriptEngine::Prepare(const std::string& robotPath) {
   lineTokens_.Reset(store_.Count());
   blockPartners_.Reset(store_.Count());
+  FindTagLines();
   if (ScanFunctions() != 0 || CheckCalls() != 0) return 1;
 
   std::error_code ignored;
@@ -141,16 +143,19 @@ void ScriptEngine::ReportMessage(std::string_view message) {
   RunState = kStopping;
 }
 
+void ScriptEngine::FindTagLines() {
+  tagLines_.clear();
+  for (int32_t index = 1; index <= store_.Count(); ++index) {
+    if (store_.GetLine(index)->compare(0, 5, "TAG $") == 0) tagLines_.push_back(index);
+  }
+}
+
 void ScriptEngine::RegisterTags(int32_t startLine) {
   if (startLine < 1) return;
-  for (int32_t index = startLine; index <= store_.Count(); ++index) {
-    const std::string& text = *store_.GetLine(index);
-    if (text.compare(0, 5, "TAG $") != 0) continue;
-    BlockRecord tag;
-    tag.kind = BlockKind::Tag;
-    tag.name = text.substr(4);
-    tag.startLine = index;
-    TagList.Push(std::move(tag));
+  // In line order, so that of two labels with one name the later one is the newer.
+  auto first = std::lower_bound(tagLines_.begin(), tagLines_.end(), startLine);
+  for (auto line = first; line != tagLines_.end(); ++line) {
+    TagList.Register(store_.GetLine(*line)->substr(4), *line);
   }
 }
 

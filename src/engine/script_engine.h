@@ -19,6 +19,7 @@
 #include "engine/options.h"
 #include "engine/random_generator.h"
 #include "engine/script_line_store.h"
+#include "engine/tag_table.h"
 #include "engine/token.h"
 #include "engine/variable_table.h"
 #include "engine/variant.h"
@@ -146,6 +147,7 @@ class ScriptEngine final : public ErrorReporter {
   // The line that closes the block opened at the current line, or 0 when the script ends first.
   int32_t FindClosingLine(Keyword opening, Keyword closing);
   bool ForLoopContinues(const Variant& variable, const Variant& limit, const Variant& step);
+  void FindTagLines();
   void RegisterTags(int32_t startLine);
 
   // User functions.
@@ -184,7 +186,8 @@ class ScriptEngine final : public ErrorReporter {
   BlockStack ifStack_;
   BlockStack loopStack_;
   BlockStack selectStack_;
-  BlockStack TagList;
+  TagTable TagList;
+  std::vector<int32_t> tagLines_;  // the lines that are labels, found when the script is prepared
   LineTokenCache lineTokens_;
   BlockPartnerCache blockPartners_;
   // Expression evaluation's operand and operator stacks, shared by nested evaluations.

@@ -479,13 +479,7 @@ void ScriptEngine::ExecuteGoto(int32_t& nextLine) {
   // Labels are matched on the stored text, byte for byte, newest registration first.
   const std::string& text = *store_.GetLine(currentLine_);
   const std::string name = text.size() > 5 ? text.substr(5) : std::string();
-  const auto& tags = TagList.Records();
-  for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
-    if (tag->name == name) {
-      nextLine = tag->startLine + 1;
-      return;
-    }
-  }
+  if (const int32_t tagLine = TagList.Find(name); tagLine != 0) nextLine = tagLine + 1;
 }
 
 }  // namespace tavrix

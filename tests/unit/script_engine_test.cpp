@@ -96,6 +96,10 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
                          "Func Inc(ByRef $v)", "$v = $v + 1", "EndFunc"}, "42"},
       {"recursion", {"$r = Fact(10)", "Func Fact($n)", "If $n <= 1 Then Return 1",
                      "Return $n * Fact($n - 1)", "EndFunc"}, "3628800"},
+      {"of two labels the later one wins", {"$r = 0", "GOTO $a", "TAG $a", "$r = 1", "TAG $a",
+                                            "$r = $r + 10"}, "10"},
+      {"goto inside a function", {"$r = F()", "Func F()", "GOTO $x", "Return 1", "TAG $x",
+                                  "Return 2", "EndFunc"}, "2"},
       {"goto forward", {"$r = 1", "GOTO $end", "$r = 2", "TAG $end", "$r = $r + 10"}, "11"},
       {"redim keeps overlap", {"Dim $a[2][3]", "$a[1][2] = 7", "ReDim $a[3][3]", "$r = $a[1][2]"}, "7"},
       // Lines keep their tokens and remember the variables they named; a line run again must
