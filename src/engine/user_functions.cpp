@@ -124,6 +124,7 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
   // Arguments are bound only once all of them are known, so an error leaves no scope open.
   std::vector<Variant> values(parameters.size());
   std::vector<Variant*> targets(parameters.size(), nullptr);
+  std::vector<std::shared_ptr<Variant>> elementOwners(parameters.size());
   size_t argument = 0;
   for (size_t i = 0; i < parameters.size(); ++i) {
     if (arguments.At(argument).kind == TokenKind::EndOfLine) {
@@ -143,7 +144,8 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
       if (variable->IsArray() && arguments.At(argument).kind == TokenKind::LeftBracket) {
         SubscriptList subscripts;
         if (ReadSubscripts(arguments, argument, subscripts) != 0) return 1;
-        targets[i] = variable->ElementAt(subscripts);
+        elementOwners[i] = variable->SharedElementAt(subscripts);
+        targets[i] = elementOwners[i].get();
         if (targets[i] == nullptr) return ReportError(kErrorSubscriptRange, variableToken.column), 1;
       }
       const Token& after = arguments.At(argument);
@@ -160,7 +162,7 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
   variables_.PushScope();
   for (size_t i = 0; i < parameters.size(); ++i) {
     if (parameters[i].byReference) {
-      variables_.AssignReference(parameters[i].name, targets[i]);
+      variables_.AssignReference(parameters[i].name, targets[i], std::move(elementOwners[i]));
     } else {
       variables_.Assign(parameters[i].name, std::move(values[i]), ScopeSelector::Local);
     }

@@ -54,7 +54,8 @@ Variant& VariableTable::Assign(std::string_view name, Variant value, ScopeSelect
   return variable;
 }
 
-bool VariableTable::AssignReference(std::string_view name, Variant* target) {
+bool VariableTable::AssignReference(std::string_view name, Variant* target,
+                                     std::shared_ptr<Variant> owner) {
   Scope* local = CurrentLocal();
   if (!local || !target) return false;
   Entry& entry = FindOrAdd(*local, name);
@@ -66,6 +67,7 @@ bool VariableTable::AssignReference(std::string_view name, Variant* target) {
   // The entry's own Variant stays where it is, released, in case something still points at it.
   entry.value.SetNumber(0);
   entry.referent = target;
+  entry.owner = std::move(owner);
   return true;
 }
 

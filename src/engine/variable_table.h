@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,8 +27,10 @@ class VariableTable {
   // Returns the variable written.
   Variant& Assign(std::string_view name, Variant value, ScopeSelector scope);
   // Makes `name` in the current local scope refer to `target`, which is owned elsewhere and
-  // must outlive the scope. False without a local scope or without a target.
-  bool AssignReference(std::string_view name, Variant* target);
+  // must outlive the scope unless `owner` (an array element's shared ownership) keeps it
+  // alive. False without a local scope or without a target.
+  bool AssignReference(std::string_view name, Variant* target,
+                       std::shared_ptr<Variant> owner = nullptr);
 
   // Auto: the current local scope first, then the global one. Local: the current local scope
   // when one exists, otherwise the global one. Global: the global scope only. The scopes of
@@ -54,6 +57,7 @@ class VariableTable {
   struct Entry {
     Variant value;                // the variable, unless this is a reference entry
     Variant* referent = nullptr;  // the target of a reference entry
+    std::shared_ptr<Variant> owner;  // keeps an array element referred to alive
     Variant& Target() { return referent ? *referent : value; }
   };
 

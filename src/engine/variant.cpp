@@ -13,7 +13,9 @@ namespace tavrix {
 // a large array costs one pointer per element until it is filled.
 struct Variant::ArrayStorage {
   std::vector<int32_t> sizes;
-  std::vector<std::unique_ptr<Variant>> elements;
+  // Shared so that a ByRef binding can keep its element alive when the array is reshaped or
+  // replaced while the function runs.
+  std::vector<std::shared_ptr<Variant>> elements;
   int64_t madeCount = 0;
 
   // Row-major position of in-range subscripts (one per dimension).
@@ -62,7 +64,7 @@ Variant::Variant(const Variant& other)
     array_->elements.resize(source.elements.size());
     array_->madeCount = source.madeCount;
     for (size_t i = 0; i < source.elements.size(); ++i) {
-      if (source.elements[i]) array_->elements[i] = std::make_unique<Variant>(*source.elements[i]);
+      if (source.elements[i]) array_->elements[i] = std::make_shared<Variant>(*source.elements[i]);
     }
   }
 }
@@ -277,17 +279,27 @@ bool Variant::MakeArray(std::span<const int32_t> sizes) {
   return true;
 }
 
-Variant* Variant::ElementAt(std::span<const int32_t> subscripts) {
+std::shared_ptr<Variant>* Variant::ElementSlot(std::span<const int32_t> subscripts) {
   if (kind_ != Kind::Array || subscripts.size() != array_->sizes.size()) return nullptr;
   for (size_t i = 0; i < subscripts.size(); ++i) {
     if (subscripts[i] < 0 || subscripts[i] >= array_->sizes[i]) return nullptr;
   }
-  std::unique_ptr<Variant>& element = array_->elements[array_->IndexOf(subscripts)];
+  std::shared_ptr<Variant>& element = array_->elements[array_->IndexOf(subscripts)];
   if (!element) {
-    element = std::make_unique<Variant>();
+    element = std::make_shared<Variant>();
     ++array_->madeCount;
   }
-  return element.get();
+  return &element;
+}
+
+Variant* Variant::ElementAt(std::span<const int32_t> subscripts) {
+  std::shared_ptr<Variant>* slot = ElementSlot(subscripts);
+  return slot ? slot->get() : nullptr;
+}
+
+std::shared_ptr<Variant> Variant::SharedElementAt(std::span<const int32_t> subscripts) {
+  std::shared_ptr<Variant>* slot = ElementSlot(subscripts);
+  return slot ? *slot : nullptr;
 }
 
 int32_t Variant::DimensionSize(int32_t dimension) const {
@@ -316,7 +328,7 @@ void Variant::TransferOverlap(const ArrayStorage& old, Transfer transfer) {
   const std::span<const int32_t> position(subscripts.data(), dimensions);
   while (true) {
     const size_t oldIndex = old.IndexOf(position);
-    std::unique_ptr<Variant>& target = fresh.elements[fresh.IndexOf(position)];
+    std::shared_ptr<Variant>& target = fresh.elements[fresh.IndexOf(position)];
     if (old.elements[oldIndex]) {
       if (!target) ++fresh.madeCount;
       transfer(oldIndex, target);
@@ -333,11 +345,11 @@ void Variant::CopyOverlap(const Variant& old) {
   if (&old == this || kind_ != Kind::Array || old.kind_ != Kind::Array) return;
   const ArrayStorage& source = *old.array_;
   if (source.sizes.size() != array_->sizes.size()) return;
-  TransferOverlap(source, [&source](size_t oldIndex, std::unique_ptr<Variant>& target) {
+  TransferOverlap(source, [&source](size_t oldIndex, std::shared_ptr<Variant>& target) {
     if (target) {
       target->CopyFrom(*source.elements[oldIndex]);
     } else {
-      target = std::make_unique<Variant>(*source.elements[oldIndex]);
+      target = std::make_shared<Variant>(*source.elements[oldIndex]);
     }
   });
 }
@@ -346,7 +358,7 @@ void Variant::CopyOverlap(Variant&& old) {
   if (&old == this || kind_ != Kind::Array || old.kind_ != Kind::Array) return;
   ArrayStorage& source = *old.array_;
   if (source.sizes.size() != array_->sizes.size()) return;
-  TransferOverlap(source, [&source](size_t oldIndex, std::unique_ptr<Variant>& target) {
+  TransferOverlap(source, [&source](size_t oldIndex, std::shared_ptr<Variant>& target) {
     target = std::move(source.elements[oldIndex]);
     --source.madeCount;
   });

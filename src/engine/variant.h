@@ -85,6 +85,8 @@ class Variant {
   // outside 0..size-1. The form with an explicit list lets a caller evaluate nested
   // subscripts of the same array without sharing one pending list.
   Variant* ElementAt(std::span<const int32_t> subscripts);
+  // The same element with shared ownership, for a binding that must outlive the array's shape.
+  std::shared_ptr<Variant> SharedElementAt(std::span<const int32_t> subscripts);
   Variant* ElementAt() { return ElementAt(Subscripts()); }
 
   // 0 gives the dimension count (0 when not an Array), 1 to that count the size of that
@@ -109,6 +111,8 @@ class Variant {
     std::array<int32_t, kMaxDimensions> values{};
   };
 
+  // The slot of an element, made on first use; nullptr when the subscripts do not fit.
+  std::shared_ptr<Variant>* ElementSlot(std::span<const int32_t> subscripts);
   // Releases the text storage, array elements and referent of the old value.
   void ReleaseValue();
   // Marks every reading as current for a kind that reads as 0 and "".

@@ -94,6 +94,14 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
                   "$r = \"big\"", "EndSelect"}, "big"},
       {"byref element", {"Dim $a[3]", "$a[1] = 41", "Inc($a[1])", "$r = $a[1]",
                          "Func Inc(ByRef $v)", "$v = $v + 1", "EndFunc"}, "42"},
+      // A function may reshape or replace the array whose element it holds by reference: the
+      // reference keeps the element alive, so writing through it is safe.
+      {"byref element across redim", {"Dim $a[3]", "$a[1] = 5", "F($a[1])", "$r = $a[1]",
+                                      "Func F(ByRef $v)", "ReDim $a[2]", "$v = $v + 1", "EndFunc"},
+       "6"},
+      {"byref element across replacement", {"Dim $a[3]", "$a[1] = 5", "F($a[1])", "$r = $a",
+                                            "Func F(ByRef $v)", "$a = 7", "$v = $v + 1",
+                                            "$r = $v", "EndFunc"}, "7"},
       {"recursion", {"$r = Fact(10)", "Func Fact($n)", "If $n <= 1 Then Return 1",
                      "Return $n * Fact($n - 1)", "EndFunc"}, "3628800"},
       {"of two labels the later one wins", {"$r = 0", "GOTO $a", "TAG $a", "$r = 1", "TAG $a",
