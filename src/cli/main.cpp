@@ -6,6 +6,7 @@
 #include "cli/check_command.h"
 #include "cli/run_command.h"
 #include "platform/host_engine_services.h"
+#include "platform/system_info.h"
 
 namespace {
 
@@ -34,6 +35,6 @@ int main(int argc, char** argv) {
     return tavrix::kCheckUnreadable;
   }
   return tavrix::RunRobotScript(path, check, tavrix::HostMessagePump(), tavrix::HostClock(),
-                                tavrix::HostEnvironment(), std::cerr,
+                                tavrix::HostEnvironment(), tavrix::HostSystemInfo(), std::cerr,
                                 listGlobals ? &std::cout : nullptr);
 }

@@ -25,8 +25,8 @@ class ConsoleReportDisplay final : public ReportDisplay {
 }  // namespace
 
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
-                   const Environment& environment, std::ostream& errors,
-                   std::ostream* globals) {
+                   const Environment& environment, const SystemInfo& system,
+                   std::ostream& errors, std::ostream* globals) {
   if (checkOnly) {
     // Every lexical error first, then what preparation would refuse.
     int status = CheckRobotScript(path, environment, errors);
@@ -41,7 +41,7 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
 
   VariableTable variables;
   ConsoleReportDisplay reports(errors);
-  ScriptEngine engine(store, variables, {messages, clock, reports, environment});
+  ScriptEngine engine(store, variables, {messages, clock, reports, environment, system});
   if (engine.Prepare(path) == 0 && !checkOnly) engine.Execute(1, true);
   if (globals && !checkOnly) ListGlobals(variables, *globals);
   return reports.Count() == 0 ? kCheckClean : kCheckFoundErrors;

@@ -14,7 +14,7 @@ namespace tavrix {
 // (function definitions and called names) are made, but no line runs. With a `globals` stream,
 // the global variables are listed there after the run (also after an error report).
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
-                   const Environment& environment, std::ostream& errors,
-                   std::ostream* globals = nullptr);
+                   const Environment& environment, const SystemInfo& system,
+                   std::ostream& errors, std::ostream* globals = nullptr);
 
 }  // namespace tavrix

@@ -191,10 +191,7 @@ int ScriptEngine::EvaluateOperand(const TokenList& tokens, size_t& position, Var
     case TokenKind::Variable: return ReadVariable(tokens, position, value);
     case TokenKind::BuiltinFunction: return CallBuiltinFunction(tokens, position, value);
     case TokenKind::UserFunction: return CallUserFunction(tokens, position, value);
-    default:
-      // Macros arrive with the macro table; until then every macro name is unknown here.
-      ReportError(kErrorUnknownMacro, token.column);
-      return 1;
+    default: return MacroValue(tokens, position, value);  // the one operand kind left
   }
 }
 

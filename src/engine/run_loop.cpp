@@ -11,7 +11,10 @@
 namespace tavrix {
 
 ScriptEngine::ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host)
-    : store_(store), variables_(variables), host_(host) {}
+    : store_(store),
+      variables_(variables),
+      host_(host),
+      version_(MakeVersionRecord(host.system.Version())) {}
 
 int ScriptEngine::Tokenise(std::string_view text, TokenList& tokens) {
   return tavrix::Tokenise(text, tokens, {*this, host_.environment, options_.ExpandEnvStrings != 0});

@@ -23,6 +23,7 @@
 #include "engine/token.h"
 #include "engine/variable_table.h"
 #include "engine/variant.h"
+#include "engine/version_record.h"
 #include "platform/engine_host.h"
 
 namespace tavrix {
@@ -97,6 +98,8 @@ class ScriptEngine final : public ErrorReporter {
   // `scratch`. nullptr when the line does not exist or has a lexical error (reported).
   const TokenList* LineTokens(int32_t index, TokenList& scratch);
   int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result);
+  // The value of the Macro token at `position`, which is advanced past it. 1 after error 34.
+  int MacroValue(const TokenList& tokens, size_t& position, Variant& result);
   int EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue);
   void ExecuteLine(const TokenList& tokens, int32_t& nextLine);
 
@@ -163,6 +166,7 @@ class ScriptEngine final : public ErrorReporter {
   VariableTable& variables_;
   EngineHost host_;
   EngineOptions options_;
+  const VersionRecord version_;  // read once, when the engine is made with the program
 
   std::atomic<bool> StopFlag{false};
   int32_t RunState = kRunning;

@@ -1,11 +1,13 @@
 #pragma once
 // What the script engine needs from the system while it runs: the thread's message queue, a
-// millisecond clock with sleeping, and a place to show error reports.
+// millisecond clock with sleeping, a place to show error reports, the environment and the facts
+// that macros read.
 
 #include <cstdint>
 #include <string_view>
 
 #include "platform/environment.h"
+#include "platform/system_info.h"
 
 namespace tavrix {
 
@@ -37,6 +39,7 @@ struct EngineHost {
   Clock& clock;
   ReportDisplay& reports;
   const Environment& environment;
+  const SystemInfo& system;
 };
 
 }  // namespace tavrix

@@ -8,6 +8,7 @@
 #include "engine/script_engine.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_environment.h"
+#include "platform/sim/sim_system_info.h"
 
 namespace tavrix {
 
@@ -17,7 +18,15 @@ struct ScriptOutcome {
   std::vector<std::string> reports;
 };
 
-inline ScriptOutcome RunScript(const std::vector<std::string>& lines) {
+// What the sim host answers during a run, and the robot file the run is prepared for.
+struct SimSetting {
+  SimEnvironment environment;
+  SimSystemInfo system;
+  std::string robotPath = "robot.txt";
+};
+
+inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
+                               const SimSetting& setting = {}) {
   ScriptLineStore store;
   int32_t number = 0;
   for (const std::string& line : lines) store.AddLine(++number, line);
@@ -26,10 +35,10 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines) {
   SimMessagePump messages;
   SimClock clock;
   SimReportDisplay reports;
-  SimEnvironment environment;
-  ScriptEngine engine(store, variables, {messages, clock, reports, environment});
+  ScriptEngine engine(store, variables,
+                      {messages, clock, reports, setting.environment, setting.system});
   ScriptOutcome outcome;
-  if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
+  if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
   outcome.errorCode = engine.GetErrorCode();
   outcome.reports = reports.reports;
