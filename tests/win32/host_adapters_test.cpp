@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/environment.h"
+#include "platform/win32/engine_host_win32.h"
 #include "platform/host_files.h"
 
 namespace tavrix {
@@ -51,6 +52,38 @@ TEST(Win32HostFiles, ReplacesAnExistingFileAndAcceptsBothSeparators) {
   EXPECT_TRUE(IsPathSeparator('/'));
   EXPECT_TRUE(IsPathSeparator('\\'));
   EXPECT_EQ(ExecutablePath().substr(ExecutablePath().size() - 4), ".exe");
+}
+
+LRESULT CALLBACK CountingWindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_APP) ++*reinterpret_cast<int*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return DefWindowProcA(window, message, w, l);
+}
+
+// The pump looks at the queue once per clock tick: after a tick has passed, posted messages
+// reach their window, and a quit request ends the pumping.
+TEST(Win32MessagePump, DispatchesPostedMessagesAndSeesTheQuitRequest) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = CountingWindowProcedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "TavrixPumpTest";
+  ASSERT_NE(RegisterClassA(&windowClass), 0);
+  HWND window = CreateWindowA("TavrixPumpTest", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              windowClass.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  int received = 0;
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&received));
+
+  Win32MessagePump pump;
+  PostMessageA(window, WM_APP, 0, 0);
+  PostMessageA(window, WM_APP, 0, 0);
+  EXPECT_TRUE(pump.PumpMessages());
+  EXPECT_EQ(received, 2);
+
+  PostQuitMessage(0);
+  Sleep(50);
+  EXPECT_FALSE(pump.PumpMessages());
+  DestroyWindow(window);
+  UnregisterClassA("TavrixPumpTest", windowClass.hInstance);
 }
 
 }  // namespace

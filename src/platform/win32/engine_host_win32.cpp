@@ -7,6 +7,10 @@
 namespace tavrix {
 
 bool Win32MessagePump::PumpMessages() {
+  const DWORD now = GetTickCount();
+  if (pumped_ && now == lastPumpTick_) return true;
+  pumped_ = true;
+  lastPumpTick_ = now;
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) return false;

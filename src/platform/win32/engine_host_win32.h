@@ -5,9 +5,16 @@
 
 namespace tavrix {
 
+// Looks at the thread's queue at most once per clock tick: under Wine every look is a round
+// trip to the window server, far dearer than running a script line, and a tick's delay is
+// not noticeable in the window, the hotkeys or the quit request.
 class Win32MessagePump final : public MessagePump {
  public:
   bool PumpMessages() override;
+
+ private:
+  bool pumped_ = false;
+  unsigned long lastPumpTick_ = 0;
 };
 
 class Win32Clock final : public Clock {
