@@ -6,13 +6,16 @@
 
 #include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
+#include "builtins/engine_service_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
+#include "builtins/pause_builtins.h"
 #include "builtins/string_builtins.h"
 #include "builtins/string_class_builtins.h"
 #include "builtins/string_conversion_builtins.h"
 #include "builtins/string_format.h"
 #include "builtins/string_search_builtins.h"
+#include "builtins/timer_builtins.h"
 #include "builtins/value_test_builtins.h"
 
 namespace tavrix {
@@ -49,6 +52,17 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"UBOUND", UBoundBuiltin},
     {"SETERROR", SetErrorBuiltin},
     {"ISDECLARED", IsDeclaredBuiltin},
+    {"BREAK", BreakBuiltin},
+    {"CALL", CallFunctionBuiltin},
+    {"EVAL", EvalBuiltin},
+    {"ADLIBENABLE", AdLibEnableBuiltin},
+    {"ADLIBDISABLE", AdLibDisableBuiltin},
+    {"DELAY", DelayBuiltin},
+    {"WAIT", WaitBuiltin},
+    {"TIMERINIT", TimerInitBuiltin},
+    {"TIMERSTART", TimerInitBuiltin},
+    {"TIMERDIFF", TimerDiffBuiltin},
+    {"TIMERSTOP", TimerDiffBuiltin},
     {"ASC", AscBuiltin},
     {"CHR", ChrBuiltin},
     {"DEC", DecBuiltin},

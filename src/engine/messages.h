@@ -17,6 +17,7 @@ inline constexpr int kErrorUnbalancedBrackets = 9;
 inline constexpr int kErrorInExpression = 10;
 inline constexpr int kErrorParsingCall = 11;
 inline constexpr int kErrorParameterCount = 12;
+inline constexpr int kErrorNoPerformanceCounter = 13;
 inline constexpr int kErrorIllegalText = 14;
 inline constexpr int kErrorIfWithoutEndIf = 15;
 inline constexpr int kErrorElseWithoutIf = 16;

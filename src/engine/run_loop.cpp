@@ -114,6 +114,7 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
 }
 
 bool ScriptEngine::ServiceEvents() {
+  if (ServiceScriptHotkey() || ServiceAdLib()) return true;
   if (RunState < kWaitDelay) return false;
   // A wait: every turn sleeps, then checks the time-out (0 means none).
   host_.clock.Sleep(10);

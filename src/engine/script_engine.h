@@ -18,6 +18,7 @@
 #include "engine/operators.h"
 #include "engine/options.h"
 #include "engine/random_generator.h"
+#include "engine/script_hotkey_queue.h"
 #include "engine/script_line_store.h"
 #include "engine/tag_table.h"
 #include "engine/token.h"
@@ -62,6 +63,22 @@ class SubscriptList {
 struct FunctionParameter {
   std::string name;
   bool byReference;
+};
+
+// The function AdLib runs between lines and during waits.
+struct AdLibState {
+  std::string function;  // upper case
+  uint32_t interval = 250;
+  uint32_t lastRun = 0;
+  bool enabled = false;
+  bool running = false;
+};
+
+// A script hotkey: its slot number is the system hotkey's identifier.
+struct ScriptHotkeySlot {
+  bool used = false;
+  uint32_t keyIdentifier = 0;  // modifier bits in the low word, virtual key in the high word
+  std::string function;        // upper case
 };
 
 struct FunctionDefinition {
@@ -109,6 +126,23 @@ class ScriptEngine final : public ErrorReporter {
   EngineOptions& Options() { return options_; }
   VariableTable& Variables() { return variables_; }
   RandomGenerator& Random() { return random_; }
+  Clock& HostClock() { return host_.clock; }
+
+  // Engine services for the built-ins.
+  const FunctionDefinition* FindFunctionByName(std::string_view name) const;
+  // Runs a user function with no arguments in a new local scope; `result` is its return value.
+  void CallWithoutArguments(const FunctionDefinition& function, Variant& result);
+  // Pauses the script for `milliseconds` (wait kind 2) while messages, script hotkeys and
+  // AdLib are serviced.
+  void Delay(uint32_t milliseconds);
+  // Runs the wait loop for a wait kind until the wait ends or the time-out (0: none) passes;
+  // the result is left in ReturnValue.
+  void WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
+  AdLibState& AdLib() { return adLib_; }
+  std::array<ScriptHotkeySlot, ScriptHotkeyQueue::kCapacity>& HotkeySlots() { return hotkeySlots_; }
+  // Where the thread that receives pressed script hotkeys puts their slot identifiers.
+  ScriptHotkeyQueue& PressedHotkeys() { return pressedHotkeys_; }
+  void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
   const std::string& ScriptFileName() const { return scriptFileName_; }
@@ -161,6 +195,11 @@ class ScriptEngine final : public ErrorReporter {
 
   // Events serviced between lines; true when the turn was consumed.
   bool ServiceEvents();
+  bool ServiceScriptHotkey();
+  bool ServiceAdLib();
+  // Runs a hotkey or AdLib function in the middle of the script or of a wait, leaving the
+  // interrupted state as it was; true when the function asked the script to stop.
+  bool RunInterruptingFunction(const FunctionDefinition& function);
 
   ScriptLineStore& store_;
   VariableTable& variables_;
@@ -186,6 +225,10 @@ class ScriptEngine final : public ErrorReporter {
   uint32_t waitTimeout_ = 0;
 
   RandomGenerator random_;
+  AdLibState adLib_;
+  std::array<ScriptHotkeySlot, ScriptHotkeyQueue::kCapacity> hotkeySlots_;
+  ScriptHotkeyQueue pressedHotkeys_;
+  int32_t breakFlag_ = 1;
 
   BlockStack ifStack_;
   BlockStack loopStack_;

@@ -24,6 +24,11 @@ class Clock {
   virtual ~Clock() = default;
   virtual uint32_t Milliseconds() = 0;  // wraps around like the system's tick count
   virtual void Sleep(uint32_t milliseconds) = 0;
+  // A pause exact to the millisecond: below the system sleep's resolution it yields in a loop
+  // on the high-resolution counter. A negative value returns at once; 0 yields once.
+  virtual void PreciseSleep(int32_t milliseconds) = 0;
+  // The high-resolution counter's value and its ticks per second; false when there is none.
+  virtual bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) = 0;
 };
 
 class ReportDisplay {

@@ -23,6 +23,7 @@ struct SimSetting {
   SimEnvironment environment;
   SimSystemInfo system;
   std::string robotPath = "robot.txt";
+  bool highResolutionCounter = true;
 };
 
 inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
@@ -34,6 +35,7 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   VariableTable variables;
   SimMessagePump messages;
   SimClock clock;
+  clock.counterAvailable = setting.highResolutionCounter;
   SimReportDisplay reports;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, setting.environment, setting.system});

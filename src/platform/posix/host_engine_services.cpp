@@ -21,6 +21,22 @@ class SteadyClock final : public Clock {
   void Sleep(uint32_t milliseconds) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
+  void PreciseSleep(int32_t milliseconds) override {
+    if (milliseconds < 0) return;
+    if (milliseconds == 0) return std::this_thread::yield();
+    // The system sleep is exact enough here; short pauses are still yielded out to the end.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    if (milliseconds >= kSleepResolution) std::this_thread::sleep_until(end);
+    while (std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  }
+  bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override {
+    ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    ticksPerSecond = std::chrono::steady_clock::period::den / std::chrono::steady_clock::period::num;
+    return true;
+  }
+
+ private:
+  static constexpr int32_t kSleepResolution = 10;
 };
 
 }  // namespace

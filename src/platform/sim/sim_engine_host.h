@@ -23,7 +23,17 @@ class SimClock final : public Clock {
  public:
   uint32_t Milliseconds() override { return now; }
   void Sleep(uint32_t milliseconds) override { now += milliseconds; }
+  void PreciseSleep(int32_t milliseconds) override {
+    if (milliseconds > 0) now += static_cast<uint32_t>(milliseconds);
+  }
+  // The counter ticks in microseconds of the simulated time.
+  bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override {
+    ticks = static_cast<int64_t>(now) * 1000;
+    ticksPerSecond = 1000000;
+    return counterAvailable;
+  }
   uint32_t now = 0;
+  bool counterAvailable = true;
 };
 
 class SimReportDisplay final : public ReportDisplay {

@@ -24,6 +24,34 @@ uint32_t Win32Clock::Milliseconds() { return GetTickCount(); }
 
 void Win32Clock::Sleep(uint32_t milliseconds) { ::Sleep(milliseconds); }
 
+void Win32Clock::PreciseSleep(int32_t milliseconds) {
+  if (milliseconds < 0) return;
+  // The system sleep's granularity: about 55 ms on the Windows 95 family, 10 on NT.
+  const bool windows95Family = (GetVersion() & 0x80000000u) != 0;
+  const int32_t threshold = windows95Family ? 55 : 10;
+  int64_t start = 0;
+  int64_t frequency = 0;
+  if (milliseconds == 0 || milliseconds >= threshold || !HighResolutionCounter(start, frequency)) {
+    ::Sleep(static_cast<DWORD>(milliseconds));
+    return;
+  }
+  int64_t now = start;
+  do {
+    ::Sleep(0);
+    HighResolutionCounter(now, frequency);
+  } while ((now - start) * 1000 / frequency < milliseconds);
+}
+
+bool Win32Clock::HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) {
+  LARGE_INTEGER counter;
+  LARGE_INTEGER frequency;
+  if (!QueryPerformanceFrequency(&frequency) || frequency.QuadPart == 0) return false;
+  QueryPerformanceCounter(&counter);
+  ticks = counter.QuadPart;
+  ticksPerSecond = frequency.QuadPart;
+  return true;
+}
+
 void MessageBoxReportDisplay::ShowError(std::string_view caption, std::string_view text) {
   MessageBoxA(nullptr, std::string(text).c_str(), std::string(caption).c_str(),
               MB_OK | MB_ICONERROR | MB_SYSTEMMODAL | MB_SETFOREGROUND);

@@ -21,6 +21,8 @@ class Win32Clock final : public Clock {
  public:
   uint32_t Milliseconds() override;
   void Sleep(uint32_t milliseconds) override;
+  void PreciseSleep(int32_t milliseconds) override;
+  bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override;
 };
 
 // A system-modal error box without owner, captioned with the report's caption.
