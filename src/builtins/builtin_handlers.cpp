@@ -7,6 +7,7 @@
 #include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
 #include "builtins/engine_service_builtins.h"
+#include "builtins/hotkey_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/pause_builtins.h"
@@ -57,6 +58,7 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"EVAL", EvalBuiltin},
     {"ADLIBENABLE", AdLibEnableBuiltin},
     {"ADLIBDISABLE", AdLibDisableBuiltin},
+    {"HOTKEYSET", HotkeySetBuiltin},
     {"DELAY", DelayBuiltin},
     {"WAIT", WaitBuiltin},
     {"TIMERINIT", TimerInitBuiltin},

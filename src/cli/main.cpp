@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     return tavrix::kCheckUnreadable;
   }
   return tavrix::RunRobotScript(path, check, tavrix::HostMessagePump(), tavrix::HostClock(),
-                                tavrix::HostEnvironment(), tavrix::HostSystemInfo(), std::cerr,
+                                tavrix::HostEnvironment(), tavrix::HostSystemInfo(),
+                                tavrix::HostKeyboardLayout(), tavrix::HostScriptHotkeys(), std::cerr,
                                 listGlobals ? &std::cout : nullptr);
 }

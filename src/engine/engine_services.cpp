@@ -52,7 +52,7 @@ bool ScriptEngine::RunInterruptingFunction(const FunctionDefinition& function) {
 
 bool ScriptEngine::ServiceScriptHotkey() {
   int32_t identifier = 0;
-  if (!pressedHotkeys_.Pop(identifier)) return false;
+  if (!host_.hotkeys.NextPressed(identifier)) return false;
   if (identifier < 0 || identifier >= static_cast<int32_t>(hotkeySlots_.size())) return false;
   const ScriptHotkeySlot& slot = hotkeySlots_[identifier];
   // Slots outlive the script that set them; a function the current script lacks is not run.

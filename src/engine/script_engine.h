@@ -18,7 +18,6 @@
 #include "engine/operators.h"
 #include "engine/options.h"
 #include "engine/random_generator.h"
-#include "engine/script_hotkey_queue.h"
 #include "engine/script_line_store.h"
 #include "engine/tag_table.h"
 #include "engine/token.h"
@@ -73,6 +72,8 @@ struct AdLibState {
   bool enabled = false;
   bool running = false;
 };
+
+inline constexpr size_t kScriptHotkeySlots = 64;
 
 // A script hotkey: its slot number is the system hotkey's identifier.
 struct ScriptHotkeySlot {
@@ -139,9 +140,9 @@ class ScriptEngine final : public ErrorReporter {
   // the result is left in ReturnValue.
   void WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
   AdLibState& AdLib() { return adLib_; }
-  std::array<ScriptHotkeySlot, ScriptHotkeyQueue::kCapacity>& HotkeySlots() { return hotkeySlots_; }
-  // Where the thread that receives pressed script hotkeys puts their slot identifiers.
-  ScriptHotkeyQueue& PressedHotkeys() { return pressedHotkeys_; }
+  std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() { return hotkeySlots_; }
+  ScriptHotkeyHost& Hotkeys() { return host_.hotkeys; }
+  const KeyboardLayout& Layout() const { return host_.layout; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
@@ -226,8 +227,7 @@ class ScriptEngine final : public ErrorReporter {
 
   RandomGenerator random_;
   AdLibState adLib_;
-  std::array<ScriptHotkeySlot, ScriptHotkeyQueue::kCapacity> hotkeySlots_;
-  ScriptHotkeyQueue pressedHotkeys_;
+  std::array<ScriptHotkeySlot, kScriptHotkeySlots> hotkeySlots_;
   int32_t breakFlag_ = 1;
 
   BlockStack ifStack_;

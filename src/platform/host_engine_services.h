@@ -1,5 +1,6 @@
 #pragma once
-// The running process's own message queue and clock (one implementation per build).
+// The running process's own message queue, clock, keyboard layout and script hotkeys (one
+// implementation per build).
 
 #include "platform/engine_host.h"
 
@@ -7,5 +8,7 @@ namespace tavrix {
 
 MessagePump& HostMessagePump();
 Clock& HostClock();
+const KeyboardLayout& HostKeyboardLayout();
+ScriptHotkeyHost& HostScriptHotkeys();
 
 }  // namespace tavrix

@@ -411,8 +411,11 @@ TEST(Macros, SystemVersionIsReadOnceWhenTheEngineIsMade) {
   SimReportDisplay reports;
   SimEnvironment environment;
   SimSystemInfo system;
+  UsKeyboardLayout layout;
+  SimScriptHotkeys hotkeys;
   system.version = {SystemFamily::WindowsNT, 5, 0, 2195, ""};
-  ScriptEngine engine(store, variables, {messages, clock, reports, environment, system});
+  ScriptEngine engine(store, variables,
+                      {messages, clock, reports, environment, system, layout, hotkeys});
   system.version = {SystemFamily::WindowsNT, 5, 1, 2600, ""};
   ASSERT_EQ(engine.Prepare("robot.txt"), 0);
   engine.Execute(1, true);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/script_engine.h"
+#include "keyboard/us_keyboard_layout.h"
 #include "platform/sim/sim_engine_host.h"
+#include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_system_info.h"
 
@@ -24,10 +26,15 @@ struct SimSetting {
   SimSystemInfo system;
   std::string robotPath = "robot.txt";
   bool highResolutionCounter = true;
+  UsKeyboardLayout layout;
 };
 
+// `hotkeys`, when given, receives the script's hotkey registrations; its pressed keys are
+// serviced during the run.
 inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
-                               const SimSetting& setting = {}) {
+                               const SimSetting& setting = {},
+                               SimScriptHotkeys* hotkeys = nullptr) {
+  SimScriptHotkeys ownHotkeys;
   ScriptLineStore store;
   int32_t number = 0;
   for (const std::string& line : lines) store.AddLine(++number, line);
@@ -38,7 +45,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   clock.counterAvailable = setting.highResolutionCounter;
   SimReportDisplay reports;
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, setting.environment, setting.system});
+                      {messages, clock, reports, setting.environment, setting.system,
+                       setting.layout, hotkeys ? *hotkeys : ownHotkeys});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();

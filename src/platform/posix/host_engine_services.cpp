@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "keyboard/us_keyboard_layout.h"
+
 namespace tavrix {
 namespace {
 
@@ -39,6 +41,14 @@ class SteadyClock final : public Clock {
   static constexpr int32_t kSleepResolution = 10;
 };
 
+// A native process has no system-wide hotkeys to register.
+class NoScriptHotkeys final : public ScriptHotkeyHost {
+ public:
+  bool Register(int32_t, uint32_t, int32_t) override { return false; }
+  void Unregister(int32_t) override {}
+  bool NextPressed(int32_t&) override { return false; }
+};
+
 }  // namespace
 
 MessagePump& HostMessagePump() {
@@ -49,6 +59,16 @@ MessagePump& HostMessagePump() {
 Clock& HostClock() {
   static SteadyClock clock;
   return clock;
+}
+
+const KeyboardLayout& HostKeyboardLayout() {
+  static const UsKeyboardLayout layout;
+  return layout;
+}
+
+ScriptHotkeyHost& HostScriptHotkeys() {
+  static NoScriptHotkeys hotkeys;
+  return hotkeys;
 }
 
 }  // namespace tavrix

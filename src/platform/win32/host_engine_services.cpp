@@ -1,6 +1,7 @@
 #include "platform/host_engine_services.h"
 
 #include "platform/win32/engine_host_win32.h"
+#include "platform/win32/script_hotkey_host_win32.h"
 
 namespace tavrix {
 
@@ -12,6 +13,16 @@ MessagePump& HostMessagePump() {
 Clock& HostClock() {
   static Win32Clock clock;
   return clock;
+}
+
+const KeyboardLayout& HostKeyboardLayout() {
+  static const Win32KeyboardLayout layout;
+  return layout;
+}
+
+ScriptHotkeyHost& HostScriptHotkeys() {
+  static Win32ScriptHotkeyHost hotkeys;
+  return hotkeys;
 }
 
 }  // namespace tavrix

@@ -1,7 +1,7 @@
 #pragma once
-// The pressed script hotkeys waiting for the run loop: a ring of 64 slot identifiers. The
-// thread that receives the hotkey messages pushes, the script thread pops, so the positions
-// are atomic; a push into a full ring is dropped, as a key pressed 64 times unanswered is.
+// Pressed script hotkeys waiting for the run loop: a ring of 64 slot identifiers. The thread
+// that receives the hotkey messages pushes, the script thread pops, so the positions are
+// atomic; a push into a full ring is dropped, as a key pressed 64 times unanswered is.
 
 #include <array>
 #include <atomic>
@@ -26,9 +26,6 @@ class ScriptHotkeyQueue {
     identifier = entries_[read % kCapacity];
     read_.store(read + 1, std::memory_order_release);
     return true;
-  }
-  bool Empty() const {
-    return read_.load(std::memory_order_relaxed) == write_.load(std::memory_order_acquire);
   }
 
  private:
