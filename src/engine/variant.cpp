@@ -77,11 +77,14 @@ Variant& Variant::operator=(const Variant& other) {
 Variant::Variant(Variant&& other) noexcept { TakeValue(other); }
 
 Variant& Variant::operator=(Variant&& other) noexcept {
-  if (this != &other) {
-    // `other` may be one of this value's own elements: take it out before the old value goes.
-    Variant taken(std::move(other));
-    TakeValue(taken);
+  if (this == &other) return *this;
+  if (!array_) {
+    TakeValue(other);  // without elements of our own, `other` cannot be one of them
+    return *this;
   }
+  // `other` may be one of this value's own elements: take it out before the old value goes.
+  Variant taken(std::move(other));
+  TakeValue(taken);
   return *this;
 }
 
@@ -94,7 +97,12 @@ void Variant::TakeValue(Variant& other) noexcept {
   numberValid_ = other.numberValid_;
   integerValid_ = other.integerValid_;
   textValid_ = other.textValid_;
-  text_ = std::move(other.text_);
+  if (other.textValid_ || other.kind_ == Kind::String) {
+    text_ = std::move(other.text_);
+    other.text_.clear();
+  } else {
+    text_.clear();  // a stale reading is not worth carrying over
+  }
   referent_ = other.referent_;
   array_ = std::move(other.array_);
   other.kind_ = Kind::Number;
@@ -102,7 +110,6 @@ void Variant::TakeValue(Variant& other) noexcept {
   other.numberValid_ = true;
   other.integerValid_ = false;
   other.textValid_ = false;
-  other.text_.clear();
   other.referent_ = nullptr;
 }
 
@@ -182,6 +189,23 @@ void Variant::SetReference(Variant* target) {
 
 void Variant::CopyFrom(const Variant& source) {
   if (&source == this) return;
+  if (!array_ && !source.array_) {
+    // Plain values (the common case on every line): copy the fields in place, the text only
+    // when it is a reading of the value.
+    kind_ = source.kind_;
+    number_ = source.number_;
+    integer_ = source.integer_;
+    numberValid_ = source.numberValid_;
+    integerValid_ = source.integerValid_;
+    textValid_ = source.textValid_;
+    if (source.textValid_ || source.kind_ == Kind::String) {
+      text_ = source.text_;
+    } else {
+      text_.clear();
+    }
+    referent_ = source.referent_;
+    return;
+  }
   // Copied before the old value goes: `source` may be one of this value's elements.
   Variant copy(source);
   TakeValue(copy);
