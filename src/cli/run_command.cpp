@@ -1,6 +1,8 @@
 #include "cli/run_command.h"
 
+#include "app/robot_runner.h"
 #include "cli/check_command.h"
+#include "cli/console_stop.h"
 #include "cli/globals_listing.h"
 #include "engine/script_engine.h"
 
@@ -22,6 +24,13 @@ class ConsoleReportDisplay final : public ReportDisplay {
   int count_ = 0;
 };
 
+// tavrix-run has no key sender yet: the keyboard built-ins stop a script with a report before
+// they press anything, so no run can leave a key down and there is nothing to release.
+class NoKeysHeld final : public HeldKeyReleaser {
+ public:
+  void ReleaseHeldKeys() override {}
+};
+
 }  // namespace
 
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
@@ -38,13 +47,28 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
     errors << "tavrix-run: cannot read a [Script] section from " << path << "\n";
     return kCheckUnreadable;
   }
-  store.BuildIndex();
 
   VariableTable variables;
   ConsoleReportDisplay reports(errors);
   ScriptEngine engine(store, variables, {messages, clock, reports, environment, system, layout, hotkeys});
-  if (engine.Prepare(path) == 0 && !checkOnly) engine.Execute(1, true);
-  if (globals && !checkOnly) ListGlobals(variables, *globals);
+  if (checkOnly) {
+    store.BuildIndex();
+    engine.Prepare(path);
+    return reports.Count() == 0 ? kCheckClean : kCheckFoundErrors;
+  }
+
+  // The runner loads the script afresh, with the robot's repeat options.
+  NoKeysHeld keys;
+  RobotRunner runner(engine, store, keys);
+  runner.TryAccept();  // the only run of this process
+  bool interrupted;
+  {
+    ConsoleStop consoleStop(runner);
+    runner.RunRobot(path);
+    interrupted = consoleStop.Pressed();
+  }
+  if (globals) ListGlobals(variables, *globals);
+  if (interrupted) return kRunInterrupted;
   return reports.Count() == 0 ? kCheckClean : kCheckFoundErrors;
 }
 

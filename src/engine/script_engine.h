@@ -104,6 +104,8 @@ class ScriptEngine final : public ErrorReporter {
   // Stops the run before its next line; may be called from any thread.
   void SetStop() { StopFlag.store(true); }
   bool StopRequested() const { return StopFlag.load(); }
+  // Set for good once the run loop took the program's quit message.
+  bool ShuttingDown() const { return shuttingDown_; }
 
   void ReportError(int messageNumber, int column) override;
   void ReportErrorDetail(int messageNumber, std::string_view detail);
