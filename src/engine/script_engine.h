@@ -238,6 +238,7 @@ class ScriptEngine final : public ErrorReporter {
   TagTable TagList;
   std::vector<int32_t> tagLines_;  // the lines that are labels, found when the script is prepared
   LineTokenCache lineTokens_;
+  LineTokenCache oneLineStatements_;  // the statement after THEN of kept one-line If lines
   BlockPartnerCache blockPartners_;
   // Expression evaluation's operand and operator stacks, shared by nested evaluations.
   std::vector<Variant> operandStack_;
