@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/block_partner_cache.h"
@@ -156,8 +157,11 @@ class ScriptEngine final : public ErrorReporter {
   bool SkipShortCircuitedSide(const TokenList& tokens, size_t& position);
   int CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result);
   int CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result);
-  int CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
-                        TokenList& argumentTokens);
+  // The argument tokens of the call whose "(" is at `position`, which moves past its ")",
+  // ending with an end-of-line token: kept per call site for kept lists, otherwise collected
+  // into `scratch`. nullptr after error 11.
+  const TokenList* CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
+                                     TokenList& scratch);
 
   // Variables.
   // The variable a Variable token names (Auto scope), or nullptr when there is none.
@@ -239,6 +243,12 @@ class ScriptEngine final : public ErrorReporter {
   std::vector<int32_t> tagLines_;  // the lines that are labels, found when the script is prepared
   LineTokenCache lineTokens_;
   LineTokenCache oneLineStatements_;  // the statement after THEN of kept one-line If lines
+  // The argument tokens of call sites in kept lists, by the address of the call's "(" token.
+  struct KeptArguments {
+    TokenList tokens;
+    size_t endPosition;
+  };
+  std::unordered_map<const Token*, KeptArguments> keptArguments_;
   BlockPartnerCache blockPartners_;
   // Expression evaluation's operand and operator stacks, shared by nested evaluations.
   std::vector<Variant> operandStack_;
