@@ -7,6 +7,7 @@
 #include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
 #include "builtins/engine_service_builtins.h"
+#include "builtins/file_handle_builtins.h"
 #include "builtins/hotkey_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
@@ -96,6 +97,14 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"STRINGTRIMLEFT", StringTrimLeftBuiltin},
     {"STRINGTRIMRIGHT", StringTrimRightBuiltin},
     {"STRINGUPPER", StringUpperBuiltin},
+    {"FILEOPEN", FileOpenBuiltin},
+    {"FILECLOSE", FileCloseBuiltin},
+    {"FILEREADLINE", FileReadLineBuiltin},
+    {"FILEREAD", FileReadBuiltin},
+    {"FILEWRITELINE", FileWriteLineBuiltin},
+    {"FILEWRITE", FileWriteBuiltin},
+    {"FILEFINDFIRSTFILE", FileFindFirstFileBuiltin},
+    {"FILEFINDNEXTFILE", FileFindNextFileBuiltin},
 };
 
 }  // namespace
