@@ -8,6 +8,7 @@
 #include "builtins/builtin_table.h"
 #include "builtins/engine_service_builtins.h"
 #include "builtins/file_handle_builtins.h"
+#include "builtins/ini_builtins.h"
 #include "builtins/hotkey_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
@@ -105,6 +106,9 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"FILEWRITE", FileWriteBuiltin},
     {"FILEFINDFIRSTFILE", FileFindFirstFileBuiltin},
     {"FILEFINDNEXTFILE", FileFindNextFileBuiltin},
+    {"INIREAD", IniReadBuiltin},
+    {"INIWRITE", IniWriteBuiltin},
+    {"INIDELETE", IniDeleteBuiltin},
 };
 
 }  // namespace
