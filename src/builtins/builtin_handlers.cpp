@@ -7,11 +7,13 @@
 #include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
 #include "builtins/engine_service_builtins.h"
+#include "builtins/file_copy_builtins.h"
 #include "builtins/file_handle_builtins.h"
 #include "builtins/ini_builtins.h"
 #include "builtins/hotkey_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
+#include "builtins/path_builtins.h"
 #include "builtins/pause_builtins.h"
 #include "builtins/string_builtins.h"
 #include "builtins/string_class_builtins.h"
@@ -106,6 +108,15 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"FILEWRITE", FileWriteBuiltin},
     {"FILEFINDFIRSTFILE", FileFindFirstFileBuiltin},
     {"FILEFINDNEXTFILE", FileFindNextFileBuiltin},
+    {"FILEEXISTS", FileExistsBuiltin},
+    {"FILEDELETE", FileDeleteBuiltin},
+    {"FILECOPY", FileCopyBuiltin},
+    {"FILEMOVE", FileMoveBuiltin},
+    {"FILECHANGEDIR", FileChangeDirBuiltin},
+    {"DIRCREATE", DirCreateBuiltin},
+    {"DIRREMOVE", DirRemoveBuiltin},
+    {"FILEGETSIZE", FileGetSizeBuiltin},
+    {"FILEGETATTRIB", FileGetAttribBuiltin},
     {"INIREAD", IniReadBuiltin},
     {"INIWRITE", IniWriteBuiltin},
     {"INIDELETE", IniDeleteBuiltin},

@@ -1,0 +1,122 @@
+#include "builtins/path_builtins.h"
+
+#include <cstdint>
+#include <string>
+
+#include "builtins/file_pattern.h"
+#include "engine/script_engine.h"
+#include "platform/file_search.h"
+#include "platform/file_system.h"
+#include "platform/host_files.h"
+#include "platform/wildcard_match.h"
+
+namespace tavrix {
+namespace {
+
+struct AttributeLetter {
+  char letter;
+  uint32_t bit;
+};
+
+// In the order the letters are written.
+constexpr AttributeLetter kAttributeLetters[] = {
+    {'R', kAttributeReadOnly},  {'A', kAttributeArchive},    {'S', kAttributeSystem},
+    {'H', kAttributeHidden},    {'N', kAttributeNormal},     {'D', kAttributeDirectory},
+    {'O', kAttributeOffline},   {'C', kAttributeCompressed}, {'T', kAttributeTemporary},
+};
+
+std::string WithoutTrailingSeparators(std::string path) {
+  while (path.size() > 1 && IsPathSeparator(path.back())) path.pop_back();
+  return path;
+}
+
+// Creates the folder, first making the parents that the system reports missing.
+bool CreateFolderWithParents(const std::string& path) {
+  bool notFound = false;
+  if (CreateFolder(path, notFound)) return true;
+  if (!notFound) return false;
+  const std::string parent = WithoutTrailingSeparators(FolderOf(WithoutTrailingSeparators(path)));
+  if (parent.empty() || parent.size() >= path.size() || !CreateFolderWithParents(parent)) {
+    return false;
+  }
+  return CreateFolder(path, notFound);
+}
+
+}  // namespace
+
+int FileExistsBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  const std::string& path = arguments[0].AsText();
+  bool exists;
+  if (HasWildcards(path)) {
+    FoundName first;
+    exists = StartFileSearch(path, first) != nullptr;
+  } else {
+    uint32_t attributes;
+    exists = ReadAttributes(path, attributes);
+  }
+  result.SetInteger(exists ? 1 : 0);
+  return 0;
+}
+
+int FileDeleteBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  const std::string pattern = FilesPattern(arguments[0].AsText());
+  const std::string folder = FolderOf(pattern);
+  const std::vector<std::string> names = MatchingFiles(pattern);
+  bool allDeleted = !names.empty();
+  for (const std::string& name : names) allDeleted = DeleteOneFile(folder + name) && allDeleted;
+  result.SetInteger(allDeleted ? 1 : 0);
+  return 0;
+}
+
+int FileChangeDirBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  result.SetInteger(ChangeCurrentFolder(arguments[0].AsText()) ? 1 : 0);
+  return 0;
+}
+
+// An existing folder counts as made only when it is a plain directory and nothing else.
+int DirCreateBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  const std::string& path = arguments[0].AsText();
+  uint32_t attributes;
+  if (ReadAttributes(path, attributes)) {
+    result.SetInteger(attributes == kAttributeDirectory ? 1 : 0);
+    return 0;
+  }
+  result.SetInteger(CreateFolderWithParents(path) ? 1 : 0);
+  return 0;
+}
+
+int DirRemoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  const std::string& path = arguments[0].AsText();
+  const bool recurse = arguments.Count() > 1 && arguments[1].AsInteger() != 0;
+  result.SetInteger((recurse ? RemoveFolderTree(path) : RemoveEmptyFolder(path)) ? 1 : 0);
+  return 0;
+}
+
+int FileGetSizeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+  uint64_t size = 0;
+  if (!ReadFileSize(arguments[0].AsText(), size)) {
+    result.SetInteger(0);
+    engine.SetError(1);
+    return 0;
+  }
+  result.SetNumber(static_cast<double>(size));
+  return 0;
+}
+
+int FileGetAttribBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+                         Variant& result) {
+  uint32_t attributes;
+  if (!ReadAttributes(arguments[0].AsText(), attributes)) {
+    result.SetString("");
+    engine.SetError(1);
+    return 0;
+  }
+  std::string letters;
+  for (const AttributeLetter& entry : kAttributeLetters) {
+    if (attributes & entry.bit) letters.push_back(entry.letter);
+  }
+  result.SetString(std::move(letters));
+  return 0;
+}
+
+}  // namespace tavrix

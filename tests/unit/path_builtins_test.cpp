@@ -1,0 +1,140 @@
+// Path built-ins on real files in a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/host_files.h"
+#include "script_runner.h"
+#include "temp_folder.h"
+
+namespace tavrix {
+namespace {
+
+using testing::TempFolder;
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+TEST(FileExists, PlainPathsAndPatterns) {
+  TempFolder folder;
+  folder.Write("here.txt", "x");
+  struct Case {
+    std::string path;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {folder.File("here.txt"), "1"},  {folder.File("gone.txt"), "0"},
+      {folder.Path(), "1"},            {folder.File("*.txt"), "1"},
+      {folder.File("h?re.*"), "1"},    {folder.File("*.doc"), "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunScript({"$r = FileExists(" + Quoted(c.path) + ")"}).result, c.expected)
+        << c.path;
+  }
+}
+
+TEST(FileDelete, EveryMatchingFileButNoFolders) {
+  TempFolder folder;
+  folder.Write("a.txt", "");
+  folder.Write("b.txt", "");
+  folder.Write("keep.ini", "");
+  std::filesystem::create_directory(folder.File("sub.txt"));
+  ScriptOutcome outcome = RunScript({
+      "$r = FileDelete(" + Quoted(folder.File("*.txt")) + ")",
+      "$r = $r & FileDelete(" + Quoted(folder.File("*.txt")) + ")",  // nothing left to delete
+      "$r = $r & FileDelete(" + Quoted(folder.File("missing")) + ")",
+  });
+  EXPECT_EQ(outcome.result, "100");
+  EXPECT_FALSE(PathExists(folder.File("a.txt")));
+  EXPECT_FALSE(PathExists(folder.File("b.txt")));
+  EXPECT_TRUE(PathExists(folder.File("keep.ini")));
+  EXPECT_TRUE(PathExists(folder.File("sub.txt")));
+
+  // A folder's path stands for all the files in it.
+  folder.Write("sub.txt" + std::string(1, kPathSeparator) + "inner", "");
+  EXPECT_EQ(RunScript({"$r = FileDelete(" + Quoted(folder.File("sub.txt")) + ")"}).result, "1");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.File("sub.txt")));
+}
+
+TEST(DirCreate, MakesMissingParentsAndAcceptsOnlyAPlainFolder) {
+  TempFolder folder;
+  folder.Write("file", "");
+  const std::string deep = folder.File("one") + kPathSeparator + "two" + kPathSeparator + "three";
+  ScriptOutcome outcome = RunScript({
+      "$r = DirCreate(" + Quoted(deep) + ")",
+      "$r = $r & DirCreate(" + Quoted(deep) + ")",             // already a folder
+      "$r = $r & DirCreate(" + Quoted(folder.File("file")) + ")",  // a file is in the way
+      "$r = $r & DirCreate(" + Quoted(folder.File("file") + kPathSeparator + "below") + ")",
+  });
+  EXPECT_EQ(outcome.result, "1100");
+  EXPECT_TRUE(std::filesystem::is_directory(deep));
+}
+
+TEST(DirRemove, EmptyOnlyUnlessRecursive) {
+  TempFolder folder;
+  const std::string tree = folder.File("tree");
+  std::filesystem::create_directories(tree + kPathSeparator + "inner");
+  folder.Write("tree" + std::string(1, kPathSeparator) + "file.txt", "x");
+  std::filesystem::create_directory(folder.File("empty"));
+  ScriptOutcome outcome = RunScript({
+      "$r = DirRemove(" + Quoted(tree) + ")",
+      "$r = $r & DirRemove(" + Quoted(folder.File("empty")) + ")",
+      "$r = $r & DirRemove(" + Quoted(tree) + ", 1)",
+      "$r = $r & DirRemove(" + Quoted(tree) + ", 1)",
+  });
+  EXPECT_EQ(outcome.result, "0110");
+  EXPECT_FALSE(PathExists(tree));
+  EXPECT_FALSE(PathExists(folder.File("empty")));
+}
+
+TEST(FileChangeDir, RelativePathsFollowTheNewDirectory) {
+  TempFolder folder;
+  folder.Write("marker.txt", "here");
+  const std::string before = std::filesystem::current_path().string();
+  ScriptOutcome outcome = RunScript({
+      "$r = FileChangeDir(" + Quoted(folder.Path()) + ")",
+      "$r = $r & FileReadLine(\"marker.txt\")",
+      "$r = $r & FileChangeDir(" + Quoted(folder.File("missing")) + ")",
+      "$r = $r & FileExists(\"marker.txt\")",
+  });
+  std::filesystem::current_path(before);
+  EXPECT_EQ(outcome.result, "1here01");
+}
+
+TEST(FileGetSize, SizesBeyondFourGigabytes) {
+  TempFolder folder;
+  folder.Write("small.bin", std::string(1234, 'x'));
+  std::filesystem::resize_file(folder.File("small.bin"), 1234);
+  {
+    // A sparse file costs no disk space.
+    std::ofstream(folder.File("big.bin"), std::ios::binary);
+    std::filesystem::resize_file(folder.File("big.bin"), 5000000000ull);
+  }
+  ScriptOutcome outcome = RunScript({
+      "$r = FileGetSize(" + Quoted(folder.File("small.bin")) + ")",
+      "$r = $r & \" \" & FileGetSize(" + Quoted(folder.File("big.bin")) + ")",
+      "$r = $r & \" \" & FileGetSize(" + Quoted(folder.File("none")) + ") & @error",
+  });
+  EXPECT_EQ(outcome.result, "1234 5000000000 01");
+}
+
+TEST(FileGetAttrib, LettersInTheirOrder) {
+  TempFolder folder;
+  folder.Write("plain.txt", "");
+  folder.Write("locked.txt", "");
+  std::filesystem::permissions(folder.File("locked.txt"), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  ScriptOutcome outcome = RunScript({
+      "$r = FileGetAttrib(" + Quoted(folder.File("plain.txt")) + ")",
+      "$r = $r & \" \" & FileGetAttrib(" + Quoted(folder.File("locked.txt")) + ")",
+      "$r = $r & \" \" & FileGetAttrib(" + Quoted(folder.Path()) + ")",
+      "$r = $r & \" [\" & FileGetAttrib(" + Quoted(folder.File("none")) + ") & \"]\" & @error",
+  });
+  std::filesystem::permissions(folder.File("locked.txt"), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(outcome.result, "A RA D []1");
+}
+
+}  // namespace
+}  // namespace tavrix
