@@ -9,6 +9,8 @@
 #include "builtins/engine_service_builtins.h"
 #include "builtins/file_copy_builtins.h"
 #include "builtins/file_handle_builtins.h"
+#include "builtins/file_name_builtins.h"
+#include "builtins/file_time_builtins.h"
 #include "builtins/ini_builtins.h"
 #include "builtins/hotkey_builtins.h"
 #include "builtins/maths_builtins.h"
@@ -117,6 +119,12 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"DIRREMOVE", DirRemoveBuiltin},
     {"FILEGETSIZE", FileGetSizeBuiltin},
     {"FILEGETATTRIB", FileGetAttribBuiltin},
+    {"FILESETATTRIB", FileSetAttribBuiltin},
+    {"FILEGETTIME", FileGetTimeBuiltin},
+    {"FILESETTIME", FileSetTimeBuiltin},
+    {"FILEGETSHORTNAME", FileGetShortNameBuiltin},
+    {"FILEGETLONGNAME", FileGetLongNameBuiltin},
+    {"FILEGETVERSION", FileGetVersionBuiltin},
     {"INIREAD", IniReadBuiltin},
     {"INIWRITE", IniWriteBuiltin},
     {"INIDELETE", IniDeleteBuiltin},

@@ -17,6 +17,37 @@ size_t NameStart(const std::string& path) {
   return 0;
 }
 
+bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
+
+// Every name the pattern matches, folders included; "." and ".." are left out.
+std::vector<FoundName> MatchingEntries(const std::string& pattern) {
+  std::vector<FoundName> entries;
+  FoundName found;
+  std::unique_ptr<FileSearch> search = StartFileSearch(pattern, found);
+  if (search == nullptr) return entries;
+  do {
+    if (!IsDotEntry(found.name)) entries.push_back(std::move(found));
+  } while (search->Next(found));
+  return entries;
+}
+
+// `matched` and `allApplied` carry the outcome across the folders of a recursion.
+void ApplyInFolder(const std::string& folder, const std::string& namePattern, bool recurse,
+                   const std::function<bool(const std::string&)>& apply, bool& matched,
+                   bool& allApplied) {
+  for (const FoundName& entry : MatchingEntries(folder + namePattern)) {
+    matched = true;
+    allApplied = apply(folder + entry.name) && allApplied;
+  }
+  if (!recurse) return;
+  for (const FoundName& entry : MatchingEntries(folder + "*")) {
+    if (entry.isDirectory) {
+      ApplyInFolder(folder + entry.name + kPathSeparator, namePattern, true, apply, matched,
+                    allApplied);
+    }
+  }
+}
+
 std::string ReplaceStars(std::string_view pattern, std::string_view replacement) {
   std::string out;
   for (char c : pattern) {
@@ -51,6 +82,14 @@ std::vector<std::string> MatchingFiles(const std::string& pattern) {
     if (!found.isDirectory) names.push_back(std::move(found.name));
   } while (search->Next(found));
   return names;
+}
+
+bool ForEachMatch(const std::string& pattern, bool recurse,
+                  const std::function<bool(const std::string&)>& apply) {
+  bool matched = false;
+  bool allApplied = true;
+  ApplyInFolder(FolderOf(pattern), NameOf(pattern), recurse, apply, matched, allApplied);
+  return matched && allApplied;
 }
 
 std::string DestinationName(std::string_view pattern, std::string_view sourceName) {

@@ -2,6 +2,7 @@
 // Paths with wildcard names as the file built-ins use them: the folder and name parts, the files
 // a pattern matches, and the name a file gets from a destination pattern.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ std::string FilesPattern(const std::string& path);
 // Listed before the caller changes anything, so that deleting or adding files cannot disturb
 // the listing.
 std::vector<std::string> MatchingFiles(const std::string& pattern);
+
+// Calls `apply` with the full path of every file and folder the pattern matches ("." and ".."
+// aside), and with `recurse` does the same in every folder below the pattern's folder. True when
+// something matched and every call returned true.
+bool ForEachMatch(const std::string& pattern, bool recurse,
+                  const std::function<bool(const std::string&)>& apply);
 
 // The name a file called `sourceName` gets from the destination pattern: each "*" in the
 // pattern's name takes the source's name, each "*" in its extension the source's extension

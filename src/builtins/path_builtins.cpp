@@ -25,6 +25,41 @@ constexpr AttributeLetter kAttributeLetters[] = {
     {'O', kAttributeOffline},   {'C', kAttributeCompressed}, {'T', kAttributeTemporary},
 };
 
+// The attributes a script may set or clear.
+constexpr uint32_t kSettableAttributes = kAttributeReadOnly | kAttributeArchive |
+                                         kAttributeSystem | kAttributeHidden | kAttributeNormal |
+                                         kAttributeOffline | kAttributeTemporary;
+
+uint32_t SettableAttributeBit(char letter) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  for (const AttributeLetter& entry : kAttributeLetters) {
+    if (entry.letter == letter && (entry.bit & kSettableAttributes)) return entry.bit;
+  }
+  return 0;
+}
+
+// Reads "+RH-A" style changes; false for a letter that is not settable or comes before any sign.
+bool ParseAttributeChanges(const std::string& changes, uint32_t& set, uint32_t& clear) {
+  uint32_t* target = nullptr;
+  for (char c : changes) {
+    if (c == '+' || c == '-') {
+      target = c == '+' ? &set : &clear;
+      continue;
+    }
+    const uint32_t bit = SettableAttributeBit(c);
+    if (bit == 0 || target == nullptr) return false;
+    *target |= bit;
+  }
+  return true;
+}
+
+bool ChangeAttributes(const std::string& path, uint32_t set, uint32_t clear) {
+  uint32_t attributes;
+  if (!ReadAttributes(path, attributes)) return false;
+  attributes = ((attributes & kSettableAttributes) | set) & ~clear;
+  return WriteAttributes(path, attributes == 0 ? kAttributeNormal : attributes);
+}
+
 std::string WithoutTrailingSeparators(std::string path) {
   while (path.size() > 1 && IsPathSeparator(path.back())) path.pop_back();
   return path;
@@ -89,6 +124,21 @@ int DirRemoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& 
   const std::string& path = arguments[0].AsText();
   const bool recurse = arguments.Count() > 1 && arguments[1].AsInteger() != 0;
   result.SetInteger((recurse ? RemoveFolderTree(path) : RemoveEmptyFolder(path)) ? 1 : 0);
+  return 0;
+}
+
+int FileSetAttribBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  uint32_t set = 0;
+  uint32_t clear = 0;
+  if (!ParseAttributeChanges(arguments[1].AsText(), set, clear)) {
+    result.SetInteger(0);
+    return 0;
+  }
+  const bool recurse = arguments.Count() > 2 && arguments[2].AsInteger() == 1;
+  const bool allChanged = ForEachMatch(arguments[0].AsText(), recurse, [&](const std::string& path) {
+    return ChangeAttributes(path, set, clear);
+  });
+  result.SetInteger(allChanged ? 1 : 0);
   return 0;
 }
 

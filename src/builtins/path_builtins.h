@@ -1,6 +1,6 @@
 #pragma once
-// Built-ins on paths: FILEEXISTS, FILEDELETE, FILECHANGEDIR, DIRCREATE, DIRREMOVE, FILEGETSIZE
-// and FILEGETATTRIB.
+// Built-ins on paths: FILEEXISTS, FILEDELETE, FILECHANGEDIR, DIRCREATE, DIRREMOVE, FILEGETSIZE,
+// FILEGETATTRIB and FILESETATTRIB.
 
 #include "builtins/builtin_handlers.h"
 
@@ -14,6 +14,8 @@ int DirCreateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Va
 int DirRemoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int FileGetSizeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int FileGetAttribBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+                         Variant& result);
+int FileSetAttribBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
                          Variant& result);
 
 }  // namespace tavrix

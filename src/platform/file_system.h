@@ -22,6 +22,10 @@ inline constexpr uint32_t kAttributeOffline = 0x1000;
 // False when the path does not exist or its attributes cannot be read.
 bool ReadAttributes(const std::string& path, uint32_t& attributes);
 
+// Gives the path exactly these attributes (the directory bit is the path's own and is ignored).
+// False when they could not be set, or the host cannot store them.
+bool WriteAttributes(const std::string& path, uint32_t attributes);
+
 // False when the path names no file whose size can be read.
 bool ReadFileSize(const std::string& path, uint64_t& size);
 

@@ -138,3 +138,62 @@ TEST(FileGetAttrib, LettersInTheirOrder) {
 
 }  // namespace
 }  // namespace tavrix
+
+namespace tavrix {
+namespace {
+
+TEST(FileSetAttrib, ReadOnlyOnAndOffWithRecursion) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("sub"));
+  folder.Write("a.txt", "");
+  folder.Write(std::string("sub") + kPathSeparator + "b.txt", "");
+  const std::string a = Quoted(folder.File("a.txt"));
+  const std::string b = Quoted(folder.File(std::string("sub") + kPathSeparator + "b.txt"));
+  const std::string all = Quoted(folder.File("*.txt"));
+  ScriptOutcome outcome = RunScript({
+      "$r = FileSetAttrib(" + all + ", \"+r\") & FileGetAttrib(" + a + ") & FileGetAttrib(" + b +
+          ")",
+      "$r = $r & \" \" & FileSetAttrib(" + all + ", \"+R\", 1) & FileGetAttrib(" + b + ")",
+      "$r = $r & \" \" & FileSetAttrib(" + all + ", \"-R+A\", 1) & FileGetAttrib(" + a + ") & "
+          "FileGetAttrib(" + b + ")",
+  });
+  EXPECT_EQ(outcome.result, "1RAA 1RA 1AA");
+}
+
+TEST(FileSetAttrib, UnknownLettersChangeNothing) {
+  TempFolder folder;
+  folder.Write("a.txt", "");
+  const std::string a = Quoted(folder.File("a.txt"));
+  for (const char* changes : {"+X", "R", "+RD", "+R-C", "+R?"}) {
+    ScriptOutcome outcome = RunScript({"$r = FileSetAttrib(" + a + ", \"" + changes +
+                                       "\") & FileGetAttrib(" + a + ")"});
+    EXPECT_EQ(outcome.result, "0A") << changes;
+  }
+  EXPECT_EQ(RunScript({"$r = FileSetAttrib(" + Quoted(folder.File("none")) + ", \"+R\")"}).result,
+            "0");
+}
+
+#ifdef _WIN32
+// The system keeps the archive bit of a file on Linux whatever is asked (Wine derives it).
+TEST(FileSetAttrib, HiddenAndSystemOnTheSystem) {
+  TempFolder folder;
+  folder.Write("a.txt", "");
+  const std::string a = Quoted(folder.File("a.txt"));
+  ScriptOutcome outcome = RunScript({
+      "$r = FileSetAttrib(" + a + ", \"+RH\") & FileGetAttrib(" + a + ")",
+      "$r = $r & FileSetAttrib(" + a + ", \"-rh+s\") & FileGetAttrib(" + a + ")",
+      "$r = $r & FileSetAttrib(" + a + ", \"-S\") & FileGetAttrib(" + a + ")",
+  });
+  EXPECT_EQ(outcome.result, "1RAH1AS1A");
+}
+#else
+TEST(FileSetAttrib, BitsTheNativeBuildCannotStoreGiveZero) {
+  TempFolder folder;
+  folder.Write("a.txt", "");
+  EXPECT_EQ(RunScript({"$r = FileSetAttrib(" + Quoted(folder.File("a.txt")) + ", \"+H\")"}).result,
+            "0");
+}
+#endif
+
+}  // namespace
+}  // namespace tavrix

@@ -49,19 +49,29 @@ bool CopyBytes(int from, int to) {
 
 }  // namespace
 
-// Folders are "directory" alone, files "archive"; a file its owner cannot write is read-only.
+// Folders are "directory", files "archive"; what its owner cannot write is read-only.
 bool ReadAttributes(const std::string& path, uint32_t& attributes) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return false;
-  if (S_ISDIR(info.st_mode)) {
-    attributes = kAttributeDirectory;
-  } else {
-    attributes = kAttributeArchive | ((info.st_mode & S_IWUSR) ? 0 : kAttributeReadOnly);
-  }
+  const uint32_t readOnly = (info.st_mode & S_IWUSR) ? 0 : kAttributeReadOnly;
+  attributes = readOnly | (S_ISDIR(info.st_mode) ? kAttributeDirectory : kAttributeArchive);
   return true;
 }
 
 // A folder has no size of its own: 0, as the system reports it.
+// Only read-only can be stored, as the owner's write permission; "normal" asks for nothing.
+bool WriteAttributes(const std::string& path, uint32_t attributes) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return false;
+  const mode_t mode = (attributes & kAttributeReadOnly)
+                           ? info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH)
+                           : info.st_mode | S_IWUSR;
+  if (chmod(path.c_str(), mode & 07777) != 0) return false;
+  uint32_t stored = 0;
+  const uint32_t wanted = attributes & ~(kAttributeNormal | kAttributeDirectory);
+  return ReadAttributes(path, stored) && (stored & ~kAttributeDirectory) == wanted;
+}
+
 bool ReadFileSize(const std::string& path, uint64_t& size) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return false;

@@ -12,6 +12,10 @@ bool ReadAttributes(const std::string& path, uint32_t& attributes) {
   return true;
 }
 
+bool WriteAttributes(const std::string& path, uint32_t attributes) {
+  return SetFileAttributesA(path.c_str(), attributes & ~kAttributeDirectory) != 0;
+}
+
 bool ReadFileSize(const std::string& path, uint64_t& size) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
