@@ -117,6 +117,8 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"FILECHANGEDIR", FileChangeDirBuiltin},
     {"DIRCREATE", DirCreateBuiltin},
     {"DIRREMOVE", DirRemoveBuiltin},
+    {"DIRCOPY", DirCopyBuiltin},
+    {"DIRMOVE", DirMoveBuiltin},
     {"FILEGETSIZE", FileGetSizeBuiltin},
     {"FILEGETATTRIB", FileGetAttribBuiltin},
     {"FILESETATTRIB", FileSetAttribBuiltin},

@@ -7,6 +7,7 @@
 #include "engine/script_engine.h"
 #include "platform/file_search.h"
 #include "platform/file_system.h"
+#include "platform/full_path.h"
 #include "platform/host_files.h"
 #include "platform/wildcard_match.h"
 
@@ -77,6 +78,38 @@ bool CreateFolderWithParents(const std::string& path) {
   return CreateFolder(path, notFound);
 }
 
+bool IsFolder(const std::string& path) {
+  uint32_t attributes;
+  return ReadAttributes(path, attributes) && (attributes & kAttributeDirectory) != 0;
+}
+
+bool SameLetterIgnoringCase(char a, char b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return lower(a) == lower(b) || (IsPathSeparator(a) && IsPathSeparator(b));
+}
+
+// True when `path` is `folder` or lies somewhere inside it: a folder copied or moved into itself
+// would grow without end.
+bool IsWithin(const std::string& path, const std::string& folder) {
+  if (path.size() < folder.size()) return false;
+  for (size_t i = 0; i < folder.size(); ++i) {
+    if (!SameLetterIgnoringCase(path[i], folder[i])) return false;
+  }
+  return path.size() == folder.size() || IsPathSeparator(path[folder.size()]);
+}
+
+// The destination must be missing (it is made) or, with overwrite, an existing folder.
+bool CopyFolder(const std::string& source, const std::string& destination, bool overwrite) {
+  if (IsWithin(destination, source)) return false;
+  uint32_t attributes;
+  if (ReadAttributes(destination, attributes)) {
+    if (!overwrite || (attributes & kAttributeDirectory) == 0) return false;
+  } else if (!CreateFolderWithParents(destination)) {
+    return false;
+  }
+  return CopyFolderContents(source, destination);
+}
+
 }  // namespace
 
 int FileExistsBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
@@ -139,6 +172,35 @@ int FileSetAttribBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Varia
     return ChangeAttributes(path, set, clear);
   });
   result.SetInteger(allChanged ? 1 : 0);
+  return 0;
+}
+
+int DirCopyBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  const std::string source = WithoutTrailingSeparators(FullPath(arguments[0].AsText()));
+  const std::string destination = WithoutTrailingSeparators(FullPath(arguments[1].AsText()));
+  const bool overwrite = arguments.Count() > 2 && arguments[2].AsInteger() != 0;
+  result.SetInteger(IsFolder(source) && CopyFolder(source, destination, overwrite) ? 1 : 0);
+  return 0;
+}
+
+// A rename when the destination is new and on the same volume. Otherwise the contents are copied
+// in and the source removed only once the whole copy succeeded, so a failure loses nothing.
+int DirMoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  const std::string source = WithoutTrailingSeparators(FullPath(arguments[0].AsText()));
+  const std::string destination = WithoutTrailingSeparators(FullPath(arguments[1].AsText()));
+  const bool overwrite = arguments.Count() > 2 && arguments[2].AsInteger() != 0;
+  uint32_t attributes;
+  const bool destinationExists = ReadAttributes(destination, attributes);
+  bool moved = false;
+  if (IsFolder(source) && (!destinationExists || overwrite) && !IsWithin(destination, source)) {
+    const std::string parent = WithoutTrailingSeparators(FolderOf(destination));
+    if (!destinationExists && OnSameVolume(source, parent)) {
+      moved = MoveFolder(source, destination);
+    } else {
+      moved = CopyFolder(source, destination, true) && RemoveFolderTree(source);
+    }
+  }
+  result.SetInteger(moved ? 1 : 0);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Built-ins on paths: FILEEXISTS, FILEDELETE, FILECHANGEDIR, DIRCREATE, DIRREMOVE, FILEGETSIZE,
-// FILEGETATTRIB and FILESETATTRIB.
+// Built-ins on paths: FILEEXISTS, FILEDELETE, FILECHANGEDIR, DIRCREATE, DIRREMOVE, DIRCOPY,
+// DIRMOVE, FILEGETSIZE, FILEGETATTRIB and FILESETATTRIB.
 
 #include "builtins/builtin_handlers.h"
 
@@ -12,6 +12,8 @@ int FileChangeDirBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments
                          Variant& result);
 int DirCreateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int DirRemoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int DirCopyBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int DirMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int FileGetSizeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int FileGetAttribBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
                          Variant& result);

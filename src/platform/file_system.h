@@ -52,6 +52,13 @@ bool RemoveEmptyFolder(const std::string& path);
 // Deletes the folder with everything in it, without asking anyone; false when it did not go.
 bool RemoveFolderTree(const std::string& path);
 
+// Copies everything inside `source` (files and folders) into the existing folder `destination`,
+// replacing files of the same names, without asking anyone. Absolute paths.
+bool CopyFolderContents(const std::string& source, const std::string& destination);
+
+// Moves the folder to a path that does not exist yet on the same volume. Absolute paths.
+bool MoveFolder(const std::string& source, const std::string& destination);
+
 bool ChangeCurrentFolder(const std::string& path);
 
 }  // namespace tavrix

@@ -197,3 +197,79 @@ TEST(FileSetAttrib, BitsTheNativeBuildCannotStoreGiveZero) {
 
 }  // namespace
 }  // namespace tavrix
+
+namespace tavrix {
+namespace {
+
+class DirCopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(Inside("source", "nested"));
+    folder_.Write(Join("source", "top.txt"), "top");
+    folder_.Write(Join("source", Join("nested", "deep.txt")), "deep");
+  }
+  static std::string Join(const std::string& a, const std::string& b) {
+    return a + kPathSeparator + b;
+  }
+  std::string Inside(const std::string& a, const std::string& b) const {
+    return folder_.File(Join(a, b));
+  }
+  std::string Call(const std::string& function, const std::string& from, const std::string& to,
+                   const std::string& overwrite = "") const {
+    return RunScript({"$r = " + function + "(" + Quoted(folder_.File(from)) + ", " +
+                      Quoted(folder_.File(to)) + overwrite + ")"})
+        .result;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(DirCopyTest, CopiesTheWholeTreeIntoANewFolder) {
+  EXPECT_EQ(Call("DirCopy", "source", Join("made", "copy")), "1");
+  EXPECT_EQ(folder_.Read(Join("made", Join("copy", "top.txt"))), "top");
+  EXPECT_EQ(folder_.Read(Join("made", Join("copy", Join("nested", "deep.txt")))), "deep");
+  EXPECT_EQ(folder_.Read(Join("source", "top.txt")), "top");
+}
+
+TEST_F(DirCopyTest, AnExistingDestinationOnlyWithOverwrite) {
+  std::filesystem::create_directory(folder_.File("target"));
+  folder_.Write(Join("target", "top.txt"), "old");
+  folder_.Write(Join("target", "own.txt"), "own");
+  EXPECT_EQ(Call("DirCopy", "source", "target"), "0");
+  EXPECT_EQ(folder_.Read(Join("target", "top.txt")), "old");
+  EXPECT_EQ(Call("DirCopy", "source", "target", ", 1"), "1");
+  EXPECT_EQ(folder_.Read(Join("target", "top.txt")), "top");
+  EXPECT_EQ(folder_.Read(Join("target", "own.txt")), "own");
+  EXPECT_EQ(folder_.Read(Join("target", Join("nested", "deep.txt"))), "deep");
+}
+
+TEST_F(DirCopyTest, RefusesWhatIsNotAFolderOrLiesInsideTheSource) {
+  folder_.Write("file.txt", "x");
+  EXPECT_EQ(Call("DirCopy", "file.txt", "elsewhere"), "0");
+  EXPECT_EQ(Call("DirCopy", "missing", "elsewhere"), "0");
+  EXPECT_EQ(Call("DirCopy", "source", "file.txt", ", 1"), "0");
+  EXPECT_EQ(Call("DirCopy", "source", Join("source", "inner"), ", 1"), "0");
+  EXPECT_EQ(Call("DirMove", "source", Join("source", "inner"), ", 1"), "0");
+  EXPECT_EQ(Call("DirMove", "file.txt", "elsewhere"), "0");
+  EXPECT_FALSE(PathExists(folder_.File("elsewhere")));
+  EXPECT_FALSE(PathExists(Inside("source", "inner")));
+  EXPECT_EQ(folder_.Read("file.txt"), "x");
+}
+
+TEST_F(DirCopyTest, MoveRenamesOrMergesWithOverwrite) {
+  EXPECT_EQ(Call("DirMove", "source", "moved"), "1");
+  EXPECT_FALSE(PathExists(folder_.File("source")));
+  EXPECT_EQ(folder_.Read(Join("moved", Join("nested", "deep.txt"))), "deep");
+
+  std::filesystem::create_directory(folder_.File("other"));
+  folder_.Write(Join("other", "own.txt"), "own");
+  EXPECT_EQ(Call("DirMove", "moved", "other"), "0");
+  EXPECT_TRUE(PathExists(folder_.File("moved")));
+  EXPECT_EQ(Call("DirMove", "moved", "other", ", 1"), "1");
+  EXPECT_FALSE(PathExists(folder_.File("moved")));
+  EXPECT_EQ(folder_.Read(Join("other", "top.txt")), "top");
+  EXPECT_EQ(folder_.Read(Join("other", "own.txt")), "own");
+}
+
+}  // namespace
+}  // namespace tavrix

@@ -126,6 +126,26 @@ bool RemoveFolderTree(const std::string& path) {
   return !error;
 }
 
+bool CopyFolderContents(const std::string& source, const std::string& destination) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(source, error)) {
+    const std::filesystem::path target =
+        std::filesystem::path(destination) / entry.path().filename();
+    std::filesystem::copy(entry.path(), target,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing,
+                          error);
+    if (error) return false;
+  }
+  return !error;
+}
+
+bool MoveFolder(const std::string& source, const std::string& destination) {
+  struct stat info;
+  if (stat(destination.c_str(), &info) == 0) return false;  // rename would merge or replace
+  return std::rename(source.c_str(), destination.c_str()) == 0;
+}
+
 bool ChangeCurrentFolder(const std::string& path) { return chdir(path.c_str()) == 0; }
 
 }  // namespace tavrix

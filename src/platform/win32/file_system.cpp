@@ -66,16 +66,49 @@ bool CreateFolder(const std::string& path, bool& notFound) {
 
 bool RemoveEmptyFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
 
-// The shell's delete operation: silent, no confirmations, no error boxes.
-bool RemoveFolderTree(const std::string& path) {
-  std::string from = path;
-  from.push_back('\0');  // the list of paths ends with an empty one
+namespace {
+
+// One of the shell's file operations, silent, without confirmations or error boxes.
+bool ShellOperation(UINT function, const std::string& from, const std::string& to) {
+  // Each list of paths ends with an empty one.
+  const std::string fromList = from + '\0';
+  const std::string toList = to + '\0';
   SHFILEOPSTRUCTA operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-  return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted &&
+  operation.wFunc = function;
+  operation.pFrom = fromList.c_str();
+  operation.pTo = to.empty() ? nullptr : toList.c_str();
+  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
+  return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted;
+}
+
+bool IsEmptyFolder(const std::string& path) {
+  WIN32_FIND_DATAA data;
+  HANDLE search = FindFirstFileA((path + "\\*").c_str(), &data);
+  if (search == INVALID_HANDLE_VALUE) return true;
+  bool empty = true;
+  do {
+    const std::string name = data.cFileName;
+    if (name != "." && name != "..") empty = false;
+  } while (empty && FindNextFileA(search, &data));
+  FindClose(search);
+  return empty;
+}
+
+}  // namespace
+
+bool RemoveFolderTree(const std::string& path) {
+  return ShellOperation(FO_DELETE, path, "") &&
          GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+bool CopyFolderContents(const std::string& source, const std::string& destination) {
+  // The shell reports an empty source as an error; there is simply nothing to copy.
+  if (IsEmptyFolder(source)) return true;
+  return ShellOperation(FO_COPY, source + "\\*.*", destination);
+}
+
+bool MoveFolder(const std::string& source, const std::string& destination) {
+  return ShellOperation(FO_MOVE, source, destination);
 }
 
 bool ChangeCurrentFolder(const std::string& path) {
