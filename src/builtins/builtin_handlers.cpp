@@ -114,6 +114,7 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"FILEDELETE", FileDeleteBuiltin},
     {"FILECOPY", FileCopyBuiltin},
     {"FILEMOVE", FileMoveBuiltin},
+    {"FILEINSTALL", FileInstallBuiltin},
     {"FILECHANGEDIR", FileChangeDirBuiltin},
     {"DIRCREATE", DirCreateBuiltin},
     {"DIRREMOVE", DirRemoveBuiltin},

@@ -75,4 +75,21 @@ int FileMoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& r
   return CopyOrMove(arguments, result, Transfer::Move);
 }
 
+// One named file (no pattern), into a folder under its own name or to a new name.
+int FileInstallBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+  const std::string source = FullPath(arguments[0].AsText());
+  std::string destination = FullPath(arguments[1].AsText());
+  const bool overwrite = arguments.Count() > 2 && arguments[2].AsInteger() != 0;
+  uint32_t attributes;
+  if (!ReadAttributes(source, attributes) || (attributes & kAttributeDirectory) != 0) {
+    result.SetInteger(0);
+    return 0;
+  }
+  if (ReadAttributes(destination, attributes) && (attributes & kAttributeDirectory) != 0) {
+    destination = FolderOf(FilesPattern(destination)) + NameOf(source);  // inside the folder
+  }
+  result.SetInteger(TransferFile(source, destination, overwrite, Transfer::Copy) ? 1 : 0);
+  return 0;
+}
+
 }  // namespace tavrix

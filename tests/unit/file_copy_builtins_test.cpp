@@ -110,3 +110,34 @@ TEST_F(FileCopyTest, RelativePathsUseTheCurrentDirectory) {
 
 }  // namespace
 }  // namespace tavrix
+
+namespace tavrix {
+namespace {
+
+TEST_F(FileCopyTest, InstallCopiesOneNamedFile) {
+  const std::string install = "FileInstall(" + Quoted(From("a.txt")) + ", ";
+  EXPECT_EQ(RunScript({"$r = " + install + Quoted(folder_.File("to")) + ")"}).result, "1");
+  EXPECT_EQ(ReadTo("a.txt"), "alpha");
+  EXPECT_EQ(RunScript({"$r = " + install + Quoted(To("renamed.txt")) + ")"}).result, "1");
+  EXPECT_EQ(ReadTo("renamed.txt"), "alpha");
+
+  folder_.Write(Join("to", "b.txt"), "old");
+  const std::string overB = "FileInstall(" + Quoted(From("b.txt")) + ", " + Quoted(To("b.txt"));
+  EXPECT_EQ(RunScript({"$r = " + overB + ")"}).result, "0");
+  EXPECT_EQ(ReadTo("b.txt"), "old");
+  EXPECT_EQ(RunScript({"$r = " + overB + ", 1)"}).result, "1");
+  EXPECT_EQ(ReadTo("b.txt"), "beta");
+
+  // A pattern or a folder is not one file.
+  EXPECT_EQ(RunScript({"$r = FileInstall(" + Quoted(From("*.txt")) + ", " +
+                       Quoted(folder_.File("to")) + ", 1)"})
+                .result,
+            "0");
+  EXPECT_EQ(RunScript({"$r = FileInstall(" + Quoted(folder_.File("from")) + ", " +
+                       Quoted(To("x")) + ")"})
+                .result,
+            "0");
+}
+
+}  // namespace
+}  // namespace tavrix
