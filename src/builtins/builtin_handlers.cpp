@@ -11,12 +11,13 @@
 #include "builtins/file_handle_builtins.h"
 #include "builtins/file_name_builtins.h"
 #include "builtins/file_time_builtins.h"
-#include "builtins/ini_builtins.h"
 #include "builtins/hotkey_builtins.h"
+#include "builtins/ini_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/path_builtins.h"
 #include "builtins/pause_builtins.h"
+#include "builtins/shortcut_builtins.h"
 #include "builtins/string_builtins.h"
 #include "builtins/string_class_builtins.h"
 #include "builtins/string_conversion_builtins.h"
@@ -128,6 +129,8 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"FILEGETSHORTNAME", FileGetShortNameBuiltin},
     {"FILEGETLONGNAME", FileGetLongNameBuiltin},
     {"FILEGETVERSION", FileGetVersionBuiltin},
+    {"FILECREATESHORTCUT", FileCreateShortcutBuiltin},
+    {"FILEGETSHORTCUT", FileGetShortcutBuiltin},
     {"INIREAD", IniReadBuiltin},
     {"INIWRITE", IniWriteBuiltin},
     {"INIDELETE", IniDeleteBuiltin},
