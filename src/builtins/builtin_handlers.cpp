@@ -8,6 +8,7 @@
 #include "builtins/builtin_table.h"
 #include "builtins/engine_service_builtins.h"
 #include "builtins/file_copy_builtins.h"
+#include "builtins/file_dialog_builtins.h"
 #include "builtins/file_handle_builtins.h"
 #include "builtins/file_name_builtins.h"
 #include "builtins/file_time_builtins.h"
@@ -131,6 +132,8 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"FILEGETVERSION", FileGetVersionBuiltin},
     {"FILECREATESHORTCUT", FileCreateShortcutBuiltin},
     {"FILEGETSHORTCUT", FileGetShortcutBuiltin},
+    {"FILEOPENDIALOG", FileOpenDialogBuiltin},
+    {"FILESAVEDIALOG", FileSaveDialogBuiltin},
     {"INIREAD", IniReadBuiltin},
     {"INIWRITE", IniWriteBuiltin},
     {"INIDELETE", IniDeleteBuiltin},

@@ -42,6 +42,7 @@ inline constexpr int kErrorUnknownOption = 38;
 inline constexpr int kErrorDimBeforeAssign = 40;
 inline constexpr int kErrorTooManyOpenFiles = 41;
 inline constexpr int kErrorInvalidFileHandle = 42;
+inline constexpr int kErrorInvalidFileFilter = 43;
 inline constexpr int kErrorExpectedVariable = 44;
 inline constexpr int kErrorDoWithoutUntil = 45;
 inline constexpr int kErrorUntilWithoutDo = 46;
