@@ -7,10 +7,18 @@
 #include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
 #include "builtins/engine_service_builtins.h"
+#include "builtins/file_copy_builtins.h"
+#include "builtins/file_dialog_builtins.h"
+#include "builtins/file_handle_builtins.h"
+#include "builtins/file_name_builtins.h"
+#include "builtins/file_time_builtins.h"
 #include "builtins/hotkey_builtins.h"
+#include "builtins/ini_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
+#include "builtins/path_builtins.h"
 #include "builtins/pause_builtins.h"
+#include "builtins/shortcut_builtins.h"
 #include "builtins/string_builtins.h"
 #include "builtins/string_class_builtins.h"
 #include "builtins/string_conversion_builtins.h"
@@ -96,6 +104,39 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"STRINGTRIMLEFT", StringTrimLeftBuiltin},
     {"STRINGTRIMRIGHT", StringTrimRightBuiltin},
     {"STRINGUPPER", StringUpperBuiltin},
+    {"FILEOPEN", FileOpenBuiltin},
+    {"FILECLOSE", FileCloseBuiltin},
+    {"FILEREADLINE", FileReadLineBuiltin},
+    {"FILEREAD", FileReadBuiltin},
+    {"FILEWRITELINE", FileWriteLineBuiltin},
+    {"FILEWRITE", FileWriteBuiltin},
+    {"FILEFINDFIRSTFILE", FileFindFirstFileBuiltin},
+    {"FILEFINDNEXTFILE", FileFindNextFileBuiltin},
+    {"FILEEXISTS", FileExistsBuiltin},
+    {"FILEDELETE", FileDeleteBuiltin},
+    {"FILECOPY", FileCopyBuiltin},
+    {"FILEMOVE", FileMoveBuiltin},
+    {"FILEINSTALL", FileInstallBuiltin},
+    {"FILECHANGEDIR", FileChangeDirBuiltin},
+    {"DIRCREATE", DirCreateBuiltin},
+    {"DIRREMOVE", DirRemoveBuiltin},
+    {"DIRCOPY", DirCopyBuiltin},
+    {"DIRMOVE", DirMoveBuiltin},
+    {"FILEGETSIZE", FileGetSizeBuiltin},
+    {"FILEGETATTRIB", FileGetAttribBuiltin},
+    {"FILESETATTRIB", FileSetAttribBuiltin},
+    {"FILEGETTIME", FileGetTimeBuiltin},
+    {"FILESETTIME", FileSetTimeBuiltin},
+    {"FILEGETSHORTNAME", FileGetShortNameBuiltin},
+    {"FILEGETLONGNAME", FileGetLongNameBuiltin},
+    {"FILEGETVERSION", FileGetVersionBuiltin},
+    {"FILECREATESHORTCUT", FileCreateShortcutBuiltin},
+    {"FILEGETSHORTCUT", FileGetShortcutBuiltin},
+    {"FILEOPENDIALOG", FileOpenDialogBuiltin},
+    {"FILESAVEDIALOG", FileSaveDialogBuiltin},
+    {"INIREAD", IniReadBuiltin},
+    {"INIWRITE", IniWriteBuiltin},
+    {"INIDELETE", IniDeleteBuiltin},
 };
 
 }  // namespace

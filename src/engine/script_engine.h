@@ -14,6 +14,7 @@
 #include "engine/block_partner_cache.h"
 #include "engine/block_stack.h"
 #include "engine/error_reporter.h"
+#include "engine/file_handle_table.h"
 #include "engine/keyword_table.h"
 #include "engine/line_token_cache.h"
 #include "engine/operators.h"
@@ -150,6 +151,7 @@ class ScriptEngine final : public ErrorReporter {
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
   const std::string& ScriptFileName() const { return scriptFileName_; }
+  FileHandleTable& Files() { return files_; }
 
  private:
   // Expressions and calls.
@@ -235,6 +237,7 @@ class ScriptEngine final : public ErrorReporter {
   AdLibState adLib_;
   std::array<ScriptHotkeySlot, kScriptHotkeySlots> hotkeySlots_;
   int32_t breakFlag_ = 1;
+  FileHandleTable files_;
 
   BlockStack ifStack_;
   BlockStack loopStack_;

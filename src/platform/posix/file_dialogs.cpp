@@ -1,0 +1,7 @@
+#include "platform/file_dialogs.h"
+
+namespace tavrix {
+
+bool ShowFileDialog(const FileDialogRequest&, std::string&) { return false; }
+
+}  // namespace tavrix
