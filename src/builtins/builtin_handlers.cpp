@@ -8,6 +8,7 @@
 #include "builtins/builtin_table.h"
 #include "builtins/engine_service_builtins.h"
 #include "builtins/hotkey_builtins.h"
+#include "builtins/keyboard_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/pause_builtins.h"
@@ -96,6 +97,10 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"STRINGTRIMLEFT", StringTrimLeftBuiltin},
     {"STRINGTRIMRIGHT", StringTrimRightBuiltin},
     {"STRINGUPPER", StringUpperBuiltin},
+    {"SEND", SendBuiltin},
+    {"KEYSEND", KeySendBuiltin},
+    {"KEYDOWN", KeyDownBuiltin},
+    {"KEYUP", KeyUpBuiltin},
 };
 
 }  // namespace
