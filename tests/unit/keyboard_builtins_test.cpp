@@ -1,10 +1,11 @@
-// SEND, KEYSEND, KEYDOWN and KEYUP in scripts over the sim keyboard, and the key names that
-// KEYSEND and its siblings read.
+// SEND, KEYSEND, KEYDOWN and KEYUP in scripts over the sim keyboard, the key names that
+// KEYSEND and its siblings read, and hotkey text.
 
 #include <gtest/gtest.h>
 
 #include "key_events.h"
 #include "keyboard/display_key_names.h"
+#include "keyboard/hotkey_text.h"
 #include "script_runner.h"
 
 namespace tavrix {
@@ -86,6 +87,15 @@ TEST(KeyNames, NamesAndCodesBothWays) {
     EXPECT_EQ(KeyCode(name), static_cast<int32_t>(code)) << name;
   }
   EXPECT_EQ(named, 191);
+}
+
+TEST(KeyNames, HotkeyTextBecomesAKeySpecification) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Ctrl + Shift + Alt + M", "^+!M"}, {"Ctrl + <F2>", "^<F2>"}, {"Shift + Alt + 9", "+!9"},
+      {"Ctrl + Alt + <Home>", "^!<Home>"}, {"Ctrl + Shift + ", "^+"}, {"Alt + ", "!"},
+      {"<F11>", "<F11>"}, {"Q", "q"}, {";", ";"}, {"None", "None"}, {"", ""},
+  };
+  for (const auto& [text, keys] : cases) EXPECT_EQ(HotkeyToSendKeys(text), keys) << text;
 }
 
 }  // namespace
