@@ -1,6 +1,9 @@
 #include "cli/run_command.h"
 
+#include "app/engine_key_releaser.h"
+#include "app/robot_runner.h"
 #include "cli/check_command.h"
+#include "cli/console_stop.h"
 #include "cli/globals_listing.h"
 #include "engine/script_engine.h"
 
@@ -38,13 +41,28 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
     errors << "tavrix-run: cannot read a [Script] section from " << path << "\n";
     return kCheckUnreadable;
   }
-  store.BuildIndex();
 
   VariableTable variables;
   ConsoleReportDisplay reports(errors);
   ScriptEngine engine(store, variables, {messages, clock, reports, environment, system, keyboard, hotkeys});
-  if (engine.Prepare(path) == 0 && !checkOnly) engine.Execute(1, true);
-  if (globals && !checkOnly) ListGlobals(variables, *globals);
+  if (checkOnly) {
+    store.BuildIndex();
+    engine.Prepare(path);
+    return reports.Count() == 0 ? kCheckClean : kCheckFoundErrors;
+  }
+
+  // The runner loads the script afresh, with the robot's repeat options.
+  EngineKeyReleaser keys(engine);
+  RobotRunner runner(engine, store, keys);
+  runner.TryAccept();  // the only run of this process
+  bool interrupted;
+  {
+    ConsoleStop consoleStop(runner);
+    runner.RunRobot(path);
+    interrupted = consoleStop.Pressed();
+  }
+  if (globals) ListGlobals(variables, *globals);
+  if (interrupted) return kRunInterrupted;
   return reports.Count() == 0 ? kCheckClean : kCheckFoundErrors;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// tavrix-run ROBOTFILE: run the robot's script once, printing error reports.
+// tavrix-run ROBOTFILE: run the robot with its repeat options, printing error reports.
 
 #include <ostream>
 #include <string>
@@ -8,11 +8,18 @@
 
 namespace tavrix {
 
-// Loads the script, prepares it and runs it from its first line. Returns 0 when the run ended
-// without an error report, 1 after one (printed to `errors`), 2 when the file cannot be read or
-// has no [Script] section. With `checkOnly`, every line is tokenised and the preparation checks
-// (function definitions and called names) are made, but no line runs. With a `globals` stream,
-// the global variables are listed there after the run (also after an error report).
+// The exit status after Ctrl+C or Ctrl+Break stopped the run, as shells report an interrupted
+// command.
+inline constexpr int kRunInterrupted = 130;
+
+// Loads the script, prepares it and runs it from its first line, once or repeatedly as the
+// robot's RepeatOption and RepeatTimes say; Ctrl+C or Ctrl+Break in the console stops the run
+// as the robot's end key would. Returns 0 when the runs ended without an error report, 1 after
+// one (printed to `errors`), 2 when the file cannot be read or has no [Script] section, and
+// kRunInterrupted after a stop from the console. With `checkOnly`, every line is tokenised and
+// the preparation checks (function definitions and called names) are made, but no line runs.
+// With a `globals` stream, the global variables are listed there after the runs (also after an
+// error report or a stop).
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
                    const Environment& environment, const SystemInfo& system,
                    KeyboardInput& keyboard, ScriptHotkeyHost& hotkeys,

@@ -6,12 +6,19 @@
 #include "engine/script_engine.h"
 
 namespace tavrix {
-int ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
-                                    TokenList& argumentTokens) {
-  argumentTokens.Clear();
-  if (tokens.At(position).kind != TokenKind::LeftParen) {
+const TokenList* ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position,
+                                                int nameColumn, TokenList& scratch) {
+  const Token& open = tokens.At(position);
+  if (tokens.Kept()) {
+    if (auto found = keptArguments_.find(&open); found != keptArguments_.end()) {
+      position = found->second.endPosition;
+      return &found->second.tokens;
+    }
+  }
+  scratch.Clear();
+  if (open.kind != TokenKind::LeftParen) {
     ReportError(kErrorParsingCall, nameColumn);
-    return 1;
+    return nullptr;
   }
   ++position;
   int depth = 0;
@@ -19,23 +26,30 @@ int ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position, i
     const Token& token = tokens.At(position);
     if (token.kind == TokenKind::EndOfLine) {
       ReportError(kErrorParsingCall, nameColumn);
-      return 1;
+      return nullptr;
     }
     ++position;
     if (token.kind == TokenKind::RightParen && depth-- == 0) break;
     if (token.kind == TokenKind::LeftParen) ++depth;
-    argumentTokens.Append(token.kind, token.column).value = token.value;
+    scratch.Append(token.kind, token.column).value = token.value;
   }
-  argumentTokens.Append(TokenKind::EndOfLine, tokens.At(position).column);
-  return 0;
+  scratch.Append(TokenKind::EndOfLine, tokens.At(position).column);
+  if (!tokens.Kept()) return &scratch;
+  KeptArguments& kept = keptArguments_[&open];
+  kept.tokens = std::move(scratch);
+  kept.tokens.MarkKept();
+  kept.endPosition = position;
+  return &kept.tokens;
 }
 
 int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result) {
   const Token& name = tokens.At(position);
   const int index = name.value.AsInteger();
   ++position;
-  TokenList argumentTokens;
-  if (CollectCallTokens(tokens, position, name.column, argumentTokens) != 0) return 1;
+  TokenList scratch;
+  const TokenList* collected = CollectCallTokens(tokens, position, name.column, scratch);
+  if (collected == nullptr) return 1;
+  const TokenList& argumentTokens = *collected;
 
   std::vector<Variant> arguments;
   size_t argument = 0;

@@ -103,6 +103,23 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
   for (;;) {
     const Token& token = tokens.At(position);
     if (IsOperandToken(token.kind)) {
+      // Literals and plain variables are copied straight onto the stack; other operands may
+      // evaluate nested expressions on the same stack, so they are made aside first.
+      if (token.kind == TokenKind::Literal) {
+        operands.push_back(token.value);
+        ++position;
+        afterOperand = true;
+        continue;
+      }
+      if (token.kind == TokenKind::Variable &&
+          tokens.At(position + 1).kind != TokenKind::LeftBracket) {
+        if (const Variant* variable = FindVariable(token); variable && !variable->IsArray()) {
+          operands.push_back(*variable);
+          ++position;
+          afterOperand = true;
+          continue;
+        }
+      }
       Variant value;
       if (EvaluateOperand(tokens, position, value) != 0) return 1;
       operands.push_back(std::move(value));

@@ -27,6 +27,7 @@ class LineTokenCache {
   const TokenList& Keep(int32_t index, TokenList&& tokens) {
     if (static_cast<size_t>(index) >= lines_.size()) lines_.resize(static_cast<size_t>(index) + 1);
     lines_[index] = std::make_unique<TokenList>(std::move(tokens));
+    lines_[index]->MarkKept();
     return *lines_[index];
   }
 

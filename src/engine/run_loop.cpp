@@ -35,6 +35,8 @@ const TokenList* ScriptEngine::LineTokens(int32_t index, TokenList& scratch) {
 
 int ScriptEngine::Prepare(const std::string& robotPath) {
   lineTokens_.Reset(store_.Count());
+  oneLineStatements_.Reset(store_.Count());
+  keptArguments_.clear();
   blockPartners_.Reset(store_.Count());
   FindTagLines();
   if (ScanFunctions() != 0 || CheckCalls() != 0) return 1;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/block_partner_cache.h"
@@ -105,6 +106,8 @@ class ScriptEngine final : public ErrorReporter {
   // Stops the run before its next line; may be called from any thread.
   void SetStop() { StopFlag.store(true); }
   bool StopRequested() const { return StopFlag.load(); }
+  // Set for good once the run loop took the program's quit message.
+  bool ShuttingDown() const { return shuttingDown_; }
 
   void ReportError(int messageNumber, int column) override;
   void ReportErrorDetail(int messageNumber, std::string_view detail);
@@ -159,8 +162,11 @@ class ScriptEngine final : public ErrorReporter {
   bool SkipShortCircuitedSide(const TokenList& tokens, size_t& position);
   int CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result);
   int CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result);
-  int CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
-                        TokenList& argumentTokens);
+  // The argument tokens of the call whose "(" is at `position`, which moves past its ")",
+  // ending with an end-of-line token: kept per call site for kept lists, otherwise collected
+  // into `scratch`. nullptr after error 11.
+  const TokenList* CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
+                                     TokenList& scratch);
 
   // Variables.
   // The variable a Variable token names (Auto scope), or nullptr when there is none.
@@ -242,6 +248,13 @@ class ScriptEngine final : public ErrorReporter {
   TagTable TagList;
   std::vector<int32_t> tagLines_;  // the lines that are labels, found when the script is prepared
   LineTokenCache lineTokens_;
+  LineTokenCache oneLineStatements_;  // the statement after THEN of kept one-line If lines
+  // The argument tokens of call sites in kept lists, by the address of the call's "(" token.
+  struct KeptArguments {
+    TokenList tokens;
+    size_t endPosition;
+  };
+  std::unordered_map<const Token*, KeptArguments> keptArguments_;
   BlockPartnerCache blockPartners_;
   // Expression evaluation's operand and operator stacks, shared by nested evaluations.
   std::vector<Variant> operandStack_;

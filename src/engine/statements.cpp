@@ -102,15 +102,22 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
   ++position;
 
   if (tokens.At(position).kind != TokenKind::EndOfLine) {
-    // One-line If: the rest of the line is a statement of its own.
+    // One-line If: the rest of the line is a statement of its own. A line whose tokens are
+    // kept keeps that statement too.
     if (!taken) return;
+    const int32_t line = currentLine_;
+    const bool kept = lineTokens_.Find(line) == &tokens;
+    if (const TokenList* statement = kept ? oneLineStatements_.Find(line) : nullptr) {
+      return ExecuteLine(*statement, nextLine);
+    }
     TokenList statement;
     for (; tokens.At(position).kind != TokenKind::EndOfLine; ++position) {
       const Token& token = tokens.At(position);
       statement.Append(token.kind, token.column).value = token.value;
     }
     statement.Append(TokenKind::EndOfLine, tokens.At(position).column);
-    ExecuteLine(statement, nextLine);
+    if (!kept) return ExecuteLine(statement, nextLine);
+    ExecuteLine(oneLineStatements_.Keep(line, std::move(statement)), nextLine);
     return;
   }
 

@@ -51,9 +51,18 @@ struct Token {
 
 class TokenList {
  public:
-  void Clear() { tokens_.clear(); }
+  void Clear() {
+    tokens_.clear();
+    kept_ = false;
+  }
   Token& Append(TokenKind kind, int32_t column);
   size_t Count() const { return tokens_.size(); }
+  // A kept list stays unchanged at one address until the script is prepared again (the kept
+  // tokens of a line and lists derived from kept ones), so lists derived from it may be kept
+  // by the address of its tokens.
+  bool Kept() const { return kept_; }
+  void MarkKept() { kept_ = true; }
+
   // A position at or beyond the end reads as an end-of-line token, so readers never run off.
   const Token& At(size_t position) const {
     return position < tokens_.size() ? tokens_[position] : PastTheEnd();
@@ -63,6 +72,7 @@ class TokenList {
   const Token& PastTheEnd() const;
 
   std::vector<Token> tokens_;
+  bool kept_ = false;
 };
 
 }  // namespace tavrix

@@ -116,8 +116,10 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
   const FunctionDefinition* function = FindFunction(name.value.AsText());
   if (function == nullptr) return ReportError(kErrorUnknownFunction, name.column), 1;
   ++position;
-  TokenList arguments;
-  if (CollectCallTokens(tokens, position, name.column, arguments) != 0) return 1;
+  TokenList scratch;
+  const TokenList* collected = CollectCallTokens(tokens, position, name.column, scratch);
+  if (collected == nullptr) return 1;
+  const TokenList& arguments = *collected;
 
   const std::vector<FunctionParameter>& parameters = function->parameters;
 

@@ -55,7 +55,8 @@ Variant::Variant(const Variant& other)
       numberValid_(other.numberValid_),
       integerValid_(other.integerValid_),
       textValid_(other.textValid_),
-      text_(other.text_),
+      // Only a reading of the value is worth copying, not a stale number text.
+      text_(other.textValid_ || other.kind_ == Kind::String ? other.text_ : std::string()),
       referent_(other.referent_) {
   if (other.array_) {
     const ArrayStorage& source = *other.array_;

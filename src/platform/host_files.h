@@ -27,4 +27,11 @@ bool ReplaceFileWith(const std::string& source, const std::string& target);
 
 bool RemoveFile(const std::string& path);
 
+// The process's current directory; empty when the host cannot tell (for example after the
+// directory was removed).
+std::string CurrentDirectory();
+
+// Makes `path` the process's current directory. False when it could not be entered.
+bool ChangeCurrentDirectory(const std::string& path);
+
 }  // namespace tavrix

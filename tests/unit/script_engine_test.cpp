@@ -116,6 +116,12 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
                                               "For $i = 1 To 2", "$r = $r & $x",
                                               "If $i = 1 Then Local $x = \"l\"", "Next", "EndFunc"},
        "glgl"},
+      // Call sites of kept lines keep their argument tokens: each run must still evaluate them
+      // afresh, nested calls and one-line If statements included.
+      {"call sites run again", {"$r = \"\"", "For $i = 1 To 3",
+                                "$r = $r & Add(Add($i, 1), StringLen(\"ab\" & $i))",
+                                "If $i > 1 Then $r = $r & Add($i, 0)", "Next",
+                                "Func Add($a, $b)", "Return $a + $b", "EndFunc"}, "56273"},
       {"byref rebound on each call", {"$a = 1", "$b = 2", "$r = Get($a) & Get($b) & Get($a)",
                                       "Func Get(ByRef $v)", "Return $v", "EndFunc"}, "121"},
       {"blocks run again take other branches",
