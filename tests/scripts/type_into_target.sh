@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Keys sent for real: the input target program runs with its edit control focused, tavrix-run.exe
-# runs a robot that types into it with SEND, KEYSEND, KEYDOWN and KEYUP, and the edit control's
-# text must end up as expected.
-# Usage: type_into_target.sh WINE_EXEC TAVRIX_RUN INPUT_TARGET ROBOT EXPECTED_TEXT_FILE
+# runs robots one after the other that type into it with SEND, KEYSEND, KEYDOWN and KEYUP, and
+# the edit control's text must end up as expected.
+# Usage: type_into_target.sh WINE_EXEC TAVRIX_RUN INPUT_TARGET EXPECTED_TEXT_FILE ROBOT...
 set -euo pipefail
 wine_exec="$1"
 runner="$2"
 target="$3"
-robot="$4"
-expected=$(cat "$5")
+expected=$(cat "$4")
+shift 4
 source "$(dirname "$wine_exec")/wine-env.sh"
 work=$(mktemp -d)
 target_pid=""
@@ -30,7 +30,9 @@ for _ in $(seq 100); do
 done
 grep -q '^ready' "$log" || { echo "the input target did not start"; exit 1; }
 
-"$wine_exec" "$runner" "$robot" >"$work/run.out" 2>&1 || { cat "$work/run.out"; exit 1; }
+for robot in "$@"; do
+  "$wine_exec" "$runner" "$robot" >"$work/run.out" 2>&1 || { cat "$work/run.out"; exit 1; }
+done
 
 # The last keys reach the edit control a few milliseconds after SendInput returns.
 text=""
