@@ -14,6 +14,7 @@
 #include "builtins/file_time_builtins.h"
 #include "builtins/hotkey_builtins.h"
 #include "builtins/ini_builtins.h"
+#include "builtins/keyboard_builtins.h"
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/path_builtins.h"
@@ -137,6 +138,10 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"INIREAD", IniReadBuiltin},
     {"INIWRITE", IniWriteBuiltin},
     {"INIDELETE", IniDeleteBuiltin},
+    {"SEND", SendBuiltin},
+    {"KEYSEND", KeySendBuiltin},
+    {"KEYDOWN", KeyDownBuiltin},
+    {"KEYUP", KeyUpBuiltin},
 };
 
 }  // namespace

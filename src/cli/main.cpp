@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
   }
   return tavrix::RunRobotScript(path, check, tavrix::HostMessagePump(), tavrix::HostClock(),
                                 tavrix::HostEnvironment(), tavrix::HostSystemInfo(),
-                                tavrix::HostKeyboardLayout(), tavrix::HostScriptHotkeys(), std::cerr,
+                                tavrix::HostKeyboardInput(), tavrix::HostScriptHotkeys(), std::cerr,
                                 listGlobals ? &std::cout : nullptr);
 }

@@ -1,5 +1,6 @@
 #include "cli/run_command.h"
 
+#include "app/engine_key_releaser.h"
 #include "app/robot_runner.h"
 #include "cli/check_command.h"
 #include "cli/console_stop.h"
@@ -24,18 +25,11 @@ class ConsoleReportDisplay final : public ReportDisplay {
   int count_ = 0;
 };
 
-// tavrix-run has no key sender yet: the keyboard built-ins stop a script with a report before
-// they press anything, so no run can leave a key down and there is nothing to release.
-class NoKeysHeld final : public HeldKeyReleaser {
- public:
-  void ReleaseHeldKeys() override {}
-};
-
 }  // namespace
 
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
                    const Environment& environment, const SystemInfo& system,
-                   const KeyboardLayout& layout, ScriptHotkeyHost& hotkeys,
+                   KeyboardInput& keyboard, ScriptHotkeyHost& hotkeys,
                    std::ostream& errors, std::ostream* globals) {
   if (checkOnly) {
     // Every lexical error first, then what preparation would refuse.
@@ -50,7 +44,7 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
 
   VariableTable variables;
   ConsoleReportDisplay reports(errors);
-  ScriptEngine engine(store, variables, {messages, clock, reports, environment, system, layout, hotkeys});
+  ScriptEngine engine(store, variables, {messages, clock, reports, environment, system, keyboard, hotkeys});
   if (checkOnly) {
     store.BuildIndex();
     engine.Prepare(path);
@@ -58,7 +52,7 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
   }
 
   // The runner loads the script afresh, with the robot's repeat options.
-  NoKeysHeld keys;
+  EngineKeyReleaser keys(engine);
   RobotRunner runner(engine, store, keys);
   runner.TryAccept();  // the only run of this process
   bool interrupted;

@@ -26,6 +26,7 @@
 #include "engine/variable_table.h"
 #include "engine/variant.h"
 #include "engine/version_record.h"
+#include "keyboard/key_sender.h"
 #include "platform/engine_host.h"
 
 namespace tavrix {
@@ -146,7 +147,11 @@ class ScriptEngine final : public ErrorReporter {
   AdLibState& AdLib() { return adLib_; }
   std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() { return hotkeySlots_; }
   ScriptHotkeyHost& Hotkeys() { return host_.hotkeys; }
-  const KeyboardLayout& Layout() const { return host_.layout; }
+  const KeyboardLayout& Layout() const { return host_.keyboard; }
+  KeySender& Keys() { return keySender_; }
+  // Lets go of every key and modifier the run's key sending left down; the runner calls it
+  // after each run, however the run ended.
+  void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
@@ -214,6 +219,7 @@ class ScriptEngine final : public ErrorReporter {
   VariableTable& variables_;
   EngineHost host_;
   EngineOptions options_;
+  KeySender keySender_;
   const VersionRecord version_;  // read once, when the engine is made with the program
 
   std::atomic<bool> StopFlag{false};

@@ -1,5 +1,5 @@
 #pragma once
-// The running process's own message queue, clock, keyboard layout and script hotkeys (one
+// The running process's own message queue, clock, keyboard and script hotkeys (one
 // implementation per build).
 
 #include "platform/engine_host.h"
@@ -8,7 +8,7 @@ namespace tavrix {
 
 MessagePump& HostMessagePump();
 Clock& HostClock();
-const KeyboardLayout& HostKeyboardLayout();
+KeyboardInput& HostKeyboardInput();
 ScriptHotkeyHost& HostScriptHotkeys();
 
 }  // namespace tavrix

@@ -411,11 +411,11 @@ TEST(Macros, SystemVersionIsReadOnceWhenTheEngineIsMade) {
   SimReportDisplay reports;
   SimEnvironment environment;
   SimSystemInfo system;
-  UsKeyboardLayout layout;
+  SimKeyboard keyboard(clock);
   SimScriptHotkeys hotkeys;
   system.version = {SystemFamily::WindowsNT, 5, 0, 2195, ""};
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, environment, system, layout, hotkeys});
+                      {messages, clock, reports, environment, system, keyboard, hotkeys});
   system.version = {SystemFamily::WindowsNT, 5, 1, 2600, ""};
   ASSERT_EQ(engine.Prepare("robot.txt"), 0);
   engine.Execute(1, true);

@@ -7,11 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/engine_key_releaser.h"
 #include "app/robot_file.h"
-#include "keyboard/us_keyboard_layout.h"
+#include "key_events.h"
 #include "platform/host_files.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_environment.h"
+#include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_system_info.h"
 #include "temp_folder.h"
@@ -83,14 +85,14 @@ class RobotRunnerTest : public ::testing::Test {
   TempFolder folder;
   SimEnvironment environment;
   SimSystemInfo system;
-  UsKeyboardLayout layout;
   SimScriptHotkeys hotkeys;
   TurnHookPump messages;
   SimClock clock;
+  SimKeyboard keyboard{clock};
   SimReportDisplay reports;
   ScriptLineStore store;
   VariableTable variables;
-  ScriptEngine engine{store, variables, {messages, clock, reports, environment, system, layout, hotkeys}};
+  ScriptEngine engine{store, variables, {messages, clock, reports, environment, system, keyboard, hotkeys}};
   CountingKeyReleaser keys;
   RobotRunner runner{engine, store, keys};
 };
@@ -301,6 +303,17 @@ TEST_F(RobotRunnerTest, RequestsRacingFromSeveralThreadsAcceptOneRun) {
   go = true;
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(RobotRunnerTest, TheEnginesKeySenderLetsGoOfHeldKeysWhenTheRunEnds) {
+  EngineKeyReleaser release(engine);
+  RobotRunner releasing{engine, store, release};
+  ASSERT_TRUE(releasing.TryAccept());
+  // The error stops the run with Ctrl and F1 still down.
+  releasing.RunRobot(WriteRobot("Holder", 0, 1, {"Send(\"{CTRLDOWN}{F1 down}a\")", "$x = 1 +"}));
+  EXPECT_EQ(DescribeKeyEvents(keyboard.events), "d17 d112 dA uA u17 u112");
+  EXPECT_FALSE(keyboard.down[17]);
+  EXPECT_FALSE(keyboard.down[112]);
 }
 
 }  // namespace

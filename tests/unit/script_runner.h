@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/script_engine.h"
-#include "keyboard/us_keyboard_layout.h"
 #include "platform/sim/sim_engine_host.h"
+#include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_system_info.h"
@@ -18,6 +18,8 @@ struct ScriptOutcome {
   std::string result;  // $r as text, when the script set it
   int32_t errorCode = 0;
   std::vector<std::string> reports;
+  std::vector<SimKeyEvent> keyEvents;  // every key event the run sent
+  bool capsLockOn = false;             // CapsLock's state when the run ended
 };
 
 // What the sim host answers during a run, and the robot file the run is prepared for.
@@ -26,7 +28,8 @@ struct SimSetting {
   SimSystemInfo system;
   std::string robotPath = "robot.txt";
   bool highResolutionCounter = true;
-  UsKeyboardLayout layout;
+  SimLayout layout = SimLayout::UnitedStates;
+  bool capsLockOn = false;
 };
 
 // `hotkeys`, when given, receives the script's hotkey registrations; its pressed keys are
@@ -44,14 +47,18 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   SimClock clock;
   clock.counterAvailable = setting.highResolutionCounter;
   SimReportDisplay reports;
+  SimKeyboard keyboard(clock, setting.layout);
+  keyboard.toggled[20] = setting.capsLockOn;
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, setting.environment, setting.system,
-                       setting.layout, hotkeys ? *hotkeys : ownHotkeys});
+                      {messages, clock, reports, setting.environment, setting.system, keyboard,
+                       hotkeys ? *hotkeys : ownHotkeys});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
   outcome.errorCode = engine.GetErrorCode();
   outcome.reports = reports.reports;
+  outcome.keyEvents = keyboard.events;
+  outcome.capsLockOn = keyboard.toggled[20];
   return outcome;
 }
 

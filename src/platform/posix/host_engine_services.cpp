@@ -41,6 +41,29 @@ class SteadyClock final : public Clock {
   static constexpr int32_t kSleepResolution = 10;
 };
 
+// A native process has no desktop to type into: the layout answers as a United States one and
+// key events go nowhere.
+class NoKeyboardInput final : public KeyboardInput {
+ public:
+  int KeyScan(char character) const override { return layout_.KeyScan(character); }
+  uint16_t ScanCode(uint8_t) const override { return 0; }
+  std::string LayoutName() const override { return "00000409"; }
+  void Inject(const KeyInjection&) override {}
+  void PostKeyMessage(WindowId, uint32_t, uint32_t, uint32_t) override {}
+  bool IsToggled(uint8_t) const override { return false; }
+  bool IsDown(uint8_t) const override { return false; }
+  void ClearThreadKeyState(std::span<const uint8_t>) override {}
+  WindowId ForegroundWindow() const override { return 0; }
+  WindowId ParentWindow(WindowId) const override { return 0; }
+  void Activate(WindowId) override {}
+  uint32_t CurrentThread() const override { return 0; }
+  uint32_t WindowThread(WindowId) const override { return 0; }
+  void AttachThreadInput(uint32_t, uint32_t, bool) override {}
+
+ private:
+  UsKeyboardLayout layout_;
+};
+
 // A native process has no system-wide hotkeys to register.
 class NoScriptHotkeys final : public ScriptHotkeyHost {
  public:
@@ -61,9 +84,9 @@ Clock& HostClock() {
   return clock;
 }
 
-const KeyboardLayout& HostKeyboardLayout() {
-  static const UsKeyboardLayout layout;
-  return layout;
+KeyboardInput& HostKeyboardInput() {
+  static NoKeyboardInput keyboard;
+  return keyboard;
 }
 
 ScriptHotkeyHost& HostScriptHotkeys() {

@@ -52,10 +52,6 @@ bool Win32Clock::HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) 
   return true;
 }
 
-int Win32KeyboardLayout::KeyScan(char character) const {
-  return static_cast<SHORT>(VkKeyScanA(character));  // -1 stays -1
-}
-
 void MessageBoxReportDisplay::ShowError(std::string_view caption, std::string_view text) {
   MessageBoxA(nullptr, std::string(text).c_str(), std::string(caption).c_str(),
               MB_OK | MB_ICONERROR | MB_SYSTEMMODAL | MB_SETFOREGROUND);

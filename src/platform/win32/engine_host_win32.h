@@ -25,12 +25,6 @@ class Win32Clock final : public Clock {
   bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override;
 };
 
-// The thread's active keyboard layout, asked through VkKeyScanA.
-class Win32KeyboardLayout final : public KeyboardLayout {
- public:
-  int KeyScan(char character) const override;
-};
-
 // A system-modal error box without owner, captioned with the report's caption.
 class MessageBoxReportDisplay final : public ReportDisplay {
  public:

@@ -1,6 +1,7 @@
 #include "platform/host_engine_services.h"
 
 #include "platform/win32/engine_host_win32.h"
+#include "platform/win32/keyboard_input_win32.h"
 #include "platform/win32/script_hotkey_host_win32.h"
 
 namespace tavrix {
@@ -15,9 +16,9 @@ Clock& HostClock() {
   return clock;
 }
 
-const KeyboardLayout& HostKeyboardLayout() {
-  static const Win32KeyboardLayout layout;
-  return layout;
+KeyboardInput& HostKeyboardInput() {
+  static Win32KeyboardInput keyboard;
+  return keyboard;
 }
 
 ScriptHotkeyHost& HostScriptHotkeys() {

@@ -1,0 +1,102 @@
+#pragma once
+// Turns key strings into synthetic keyboard input, injected into the system's input stream or
+// posted as key messages to one target window: modifier characters, brace specifications with
+// counts, held modifiers, key up and down, toggle keys, Alt+numpad codes, and the fallbacks for
+// characters the layout cannot type.
+
+#include <bitset>
+#include <cstdint>
+#include <string_view>
+
+#include "keyboard/brace_spec.h"
+#include "keyboard/high_char_table.h"
+#include "platform/engine_host.h"
+#include "platform/keyboard_input.h"
+
+namespace tavrix {
+
+// Bits of KeySender's modifier state. One-shot bits apply to the next key only; held bits stay
+// until the matching release command.
+enum ModifierBits : uint32_t {
+  kOneShotAlt = 0x01, kOneShotShift = 0x02, kOneShotCtrl = 0x04, kOneShotWin = 0x08,
+  kHeldAlt = 0x10, kHeldShift = 0x20, kHeldCtrl = 0x40, kHeldLeftWin = 0x80, kHeldRightWin = 0x100,
+  kHeldBits = 0x1F0,
+};
+
+struct KeySendSettings {
+  int32_t keyDelay = 5;      // after each key release; -1 no pause, 0 a yield
+  int32_t keyDownDelay = 1;  // between a key's press and its release
+  bool capsLockMode = true;  // CapsLock off during a send, restored afterwards
+  bool attachMode = false;   // join the foreground input thread even without a target
+};
+
+class KeySender {
+ public:
+  KeySender(KeyboardInput& keyboard, Clock& clock);
+
+  // Default settings, no modifiers, no target; reads the layout's modifier scan codes and
+  // dead keys.
+  void Reset();
+  void SetSettings(const KeySendSettings& settings) { settings_ = settings; }
+  const KeySendSettings& Settings() const { return settings_; }
+  uint32_t ModifierState() const { return modifierState_; }
+
+  // A key string with the full syntax; `target` 0 injects into the system input stream.
+  void SendKeys(std::string_view text, WindowId target);
+  // Every character typed as itself.
+  void SendKeysRaw(std::string_view text, WindowId target);
+
+  void PressKey(uint8_t virtualKey, bool extended = false);
+  void KeyEventDown(uint8_t virtualKey, bool extended = false);
+  void KeyEventUp(uint8_t virtualKey, bool extended = false);
+  void SendChar(char character, int32_t count);
+  // Brings a toggle key into the wanted state; returns the state it had.
+  bool SetToggle(uint8_t virtualKey, bool on);
+
+  // Lets go of everything this sender still holds down: modifiers held by {CTRLDOWN} and its
+  // siblings, and keys sent down without an up. Called when a run ends, however it ended.
+  void ReleaseHeldKeys();
+
+ private:
+  void SendBraceSpec(const BraceSpec& spec);
+  void SendSpecialRow(int32_t action, const BraceSpec& spec);
+  void HoldModifier(uint32_t heldBit, uint8_t virtualKey);
+  void LetGoOfModifier(uint32_t heldBit, uint8_t virtualKey);
+  void SendAltCode(std::string_view digits);
+  void SendHighChar(unsigned char character);
+  void PressWithModifiers(uint8_t virtualKey, int32_t shiftState, int32_t count);
+
+  void PrepareModifiers(int32_t shiftState);
+  void PressOneShotModifiers();
+  void ReleaseOneShotModifiers();
+  void InjectModifier(uint8_t virtualKey, uint16_t scanCode, bool release);
+  void InjectKey(uint8_t virtualKey, bool extended, bool release);
+  void KeyEvent(uint8_t virtualKey, bool extended, bool release);
+  void Pause(int32_t milliseconds) { clock_.PreciseSleep(milliseconds); }
+
+  void AttachInputThreads();
+  void DetachInputThreads();
+
+  KeyboardInput& keyboard_;
+  Clock& clock_;
+  KeySendSettings settings_;
+  uint32_t modifierState_ = 0;
+  WindowId target_ = 0;
+  uint16_t ctrlScan_ = 0;
+  uint16_t altScan_ = 0;
+  uint16_t shiftScan_ = 0;
+  uint16_t lwinScan_ = 0;
+  DeadKeyTable deadKeys_;
+  // Whether the key string being sent names CapsLock itself: its own change is then kept.
+  bool capsLockNamed_ = false;
+  // Keys injected down and not yet up, released by ReleaseHeldKeys.
+  std::bitset<256> injectedDown_;
+
+  // The input threads joined for the current send.
+  bool attached_ = false;
+  uint32_t ownThread_ = 0;
+  uint32_t foregroundThread_ = 0;
+  uint32_t targetThread_ = 0;
+};
+
+}  // namespace tavrix
