@@ -17,6 +17,7 @@
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/path_builtins.h"
+#include "builtins/registry_builtins.h"
 #include "builtins/pause_builtins.h"
 #include "builtins/shortcut_builtins.h"
 #include "builtins/string_builtins.h"
@@ -137,6 +138,11 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"INIREAD", IniReadBuiltin},
     {"INIWRITE", IniWriteBuiltin},
     {"INIDELETE", IniDeleteBuiltin},
+    {"REGREAD", RegReadBuiltin},
+    {"REGWRITE", RegWriteBuiltin},
+    {"REGDELETE", RegDeleteBuiltin},
+    {"REGENUMKEY", RegEnumKeyBuiltin},
+    {"REGENUMVAL", RegEnumValBuiltin},
 };
 
 }  // namespace

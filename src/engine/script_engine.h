@@ -147,6 +147,7 @@ class ScriptEngine final : public ErrorReporter {
   std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() { return hotkeySlots_; }
   ScriptHotkeyHost& Hotkeys() { return host_.hotkeys; }
   const KeyboardLayout& Layout() const { return host_.layout; }
+  Registry& RegistryPort() { return host_.registry; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }

@@ -10,6 +10,7 @@
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_environment.h"
+#include "platform/sim/sim_registry.h"
 #include "platform/sim/sim_system_info.h"
 
 namespace tavrix {
@@ -27,6 +28,7 @@ struct SimSetting {
   std::string robotPath = "robot.txt";
   bool highResolutionCounter = true;
   UsKeyboardLayout layout;
+  SimRegistry* registry = nullptr;  // the host's registry when none is given
 };
 
 // `hotkeys`, when given, receives the script's hotkey registrations; its pressed keys are
@@ -46,7 +48,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   SimReportDisplay reports;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, setting.environment, setting.system,
-                       setting.layout, hotkeys ? *hotkeys : ownHotkeys});
+                       setting.layout, hotkeys ? *hotkeys : ownHotkeys,
+                       setting.registry ? *setting.registry : HostRegistry()});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
