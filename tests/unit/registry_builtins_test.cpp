@@ -171,6 +171,9 @@ TEST(RegDelete, RemovesWholeTreesOrSingleValues) {
       {"RegDelete(\"HKCU\\Software\\Missing\")", "0", "HKCU\\Software\\Test"},
       {"RegDelete(\"HKCU\\Software\\Missing\", \"v\")", "0", "HKCU\\Software\\Test"},
       {"RegDelete(\"HKCU\")", "2", "HKCU\\Software\\Test\\A\\B"},
+      {"RegDelete(\"HKCU\\\")", "2", "HKCU\\Software\\Test\\A\\B"},
+      {"RegDelete(\"HKCU\\\\\")", "2", "HKCU\\Software\\Test\\A\\B"},
+      {"RegDelete(\"HKCU\\Software\\Test\\C\\\")", "1", "HKCU\\Software\\Test"},
       {"RegDelete(\"Nowhere\\Software\")", "0", "HKCU\\Software\\Test"},
   };
   for (const Case& c : cases) {

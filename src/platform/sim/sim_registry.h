@@ -35,12 +35,13 @@ class SimRegistry final : public Registry {
   }
   RegistryStatus DeleteKey(const RegistryKeyName& key) override {
     if (!Find(key)) return RegistryStatus::kKeyMissing;
-    const size_t split = key.subkey.rfind('\\');
-    if (key.subkey.empty()) return RegistryStatus::kFailed;
-    RegistryKeyName parent = key;
-    parent.subkey = split == std::string::npos ? "" : key.subkey.substr(0, split);
-    Find(parent)->subkeys.erase(split == std::string::npos ? key.subkey
-                                                            : key.subkey.substr(split + 1));
+    std::vector<std::string> parts = Components(key.subkey);
+    if (parts.empty()) return RegistryStatus::kFailed;  // a root stays
+    const std::string last = parts.back();
+    parts.pop_back();
+    SimKey* parent = &roots_[key.root];
+    for (const std::string& part : parts) parent = &parent->subkeys.find(part)->second;
+    parent->subkeys.erase(last);
     return RegistryStatus::kDone;
   }
   RegistryStatus DeleteValue(const RegistryKeyName& key, const std::string& valueName) override {

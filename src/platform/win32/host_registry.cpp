@@ -134,12 +134,15 @@ class Win32Registry final : public Registry {
   RegistryStatus DeleteKey(const RegistryKeyName& key) override {
     KeyHandle connection, opened;
     if (!OpenKey(key, KEY_READ, connection, opened)) return RegistryStatus::kKeyMissing;
-    if (key.subkey.empty()) return RegistryStatus::kFailed;  // a root stays
-    const size_t split = key.subkey.find_last_of('\\');
+    // Trailing backslashes name no key: without them an empty last name would make the parent
+    // (or the root) the key deleted.
+    std::string path = key.subkey;
+    while (!path.empty() && path.back() == '\\') path.pop_back();
+    const size_t split = path.find_last_of('\\');
+    const std::string last = split == std::string::npos ? path : path.substr(split + 1);
+    if (last.empty()) return RegistryStatus::kFailed;  // a root stays
     RegistryKeyName parentName = key;
-    parentName.subkey = split == std::string::npos ? "" : key.subkey.substr(0, split);
-    const std::string last =
-        split == std::string::npos ? key.subkey : key.subkey.substr(split + 1);
+    parentName.subkey = split == std::string::npos ? "" : path.substr(0, split);
     KeyHandle parentConnection, parent;
     if (!OpenKey(parentName, KEY_READ | KEY_WRITE, parentConnection, parent)) {
       return RegistryStatus::kFailed;
