@@ -18,6 +18,7 @@
 #include "builtins/maths_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/path_builtins.h"
+#include "builtins/registry_builtins.h"
 #include "builtins/pause_builtins.h"
 #include "builtins/shortcut_builtins.h"
 #include "builtins/string_builtins.h"
@@ -142,6 +143,11 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"KEYSEND", KeySendBuiltin},
     {"KEYDOWN", KeyDownBuiltin},
     {"KEYUP", KeyUpBuiltin},
+    {"REGREAD", RegReadBuiltin},
+    {"REGWRITE", RegWriteBuiltin},
+    {"REGDELETE", RegDeleteBuiltin},
+    {"REGENUMKEY", RegEnumKeyBuiltin},
+    {"REGENUMVAL", RegEnumValBuiltin},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ inline constexpr int kErrorFuncWithoutEndFunc = 31;
 inline constexpr int kErrorDuplicateFunction = 32;
 inline constexpr int kErrorUnknownFunction = 33;
 inline constexpr int kErrorUnknownMacro = 34;
+inline constexpr int kErrorRegistryAccess = 37;
 inline constexpr int kErrorUnknownOption = 38;
 inline constexpr int kErrorDimBeforeAssign = 40;
 inline constexpr int kErrorTooManyOpenFiles = 41;

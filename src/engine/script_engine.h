@@ -152,6 +152,7 @@ class ScriptEngine final : public ErrorReporter {
   // Lets go of every key and modifier the run's key sending left down; the runner calls it
   // after each run, however the run ended.
   void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }
+  Registry& RegistryPort() { return host_.registry; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }

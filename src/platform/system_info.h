@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry.h"
+
 namespace tavrix {
 
 // Broken-down local time.
@@ -27,8 +29,6 @@ struct DisplayFacts {
   int32_t bitsPerPixel = 0;
   int32_t refreshRate = 0;  // vertical refresh in Hz as the display reports it
 };
-
-enum class RegistryRoot { LocalMachine, CurrentUser, Users };
 
 enum class SystemFamily {
   Unknown,    // not a Windows system

@@ -10,6 +10,7 @@
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_environment.h"
+#include "platform/sim/sim_registry.h"
 #include "platform/sim/sim_system_info.h"
 
 namespace tavrix {
@@ -30,6 +31,7 @@ struct SimSetting {
   bool highResolutionCounter = true;
   SimLayout layout = SimLayout::UnitedStates;
   bool capsLockOn = false;
+  SimRegistry* registry = nullptr;  // the host's registry when none is given
 };
 
 // `hotkeys`, when given, receives the script's hotkey registrations; its pressed keys are
@@ -51,7 +53,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   keyboard.toggled[20] = setting.capsLockOn;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, setting.environment, setting.system, keyboard,
-                       hotkeys ? *hotkeys : ownHotkeys});
+                       hotkeys ? *hotkeys : ownHotkeys,
+                       setting.registry ? *setting.registry : HostRegistry()});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();

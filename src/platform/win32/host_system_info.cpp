@@ -22,15 +22,6 @@ int32_t DayOfYear(int32_t year, int32_t month, int32_t day) {
   return kDaysBeforeMonth[month - 1] + day + (leapYear && month > 2 ? 1 : 0);
 }
 
-HKEY RootKey(RegistryRoot root) {
-  switch (root) {
-    case RegistryRoot::LocalMachine: return HKEY_LOCAL_MACHINE;
-    case RegistryRoot::CurrentUser: return HKEY_CURRENT_USER;
-    case RegistryRoot::Users: return HKEY_USERS;
-  }
-  return HKEY_CURRENT_USER;
-}
-
 // The desktop window's device context, released when done.
 class DesktopContext {
  public:
@@ -66,7 +57,7 @@ class Win32SystemInfo final : public SystemInfo {
 
   std::string RegistryText(RegistryRoot root, const std::string& key,
                            const std::string& valueName) const override {
-    return ReadRegistryText(RootKey(root), key, valueName);
+    return ReadRegistryText(RootHandle(root), key, valueName);
   }
 
   std::string ComputerName() const override {

@@ -1,7 +1,6 @@
 #include "platform/win32/registry_text.h"
 
 #include <cstring>
-#include <vector>
 
 namespace tavrix {
 namespace {
@@ -28,29 +27,45 @@ class OpenKey {
 
 }  // namespace
 
+HKEY RootHandle(RegistryRoot root) {
+  switch (root) {
+    case RegistryRoot::LocalMachine: return HKEY_LOCAL_MACHINE;
+    case RegistryRoot::ClassesRoot: return HKEY_CLASSES_ROOT;
+    case RegistryRoot::CurrentConfig: return HKEY_CURRENT_CONFIG;
+    case RegistryRoot::CurrentUser: return HKEY_CURRENT_USER;
+    case RegistryRoot::Users: return HKEY_USERS;
+  }
+  return HKEY_CURRENT_USER;
+}
+
+LONG QueryRegistryValue(HKEY key, const std::string& valueName, DWORD& type, std::string& data) {
+  DWORD size = 0;
+  LONG status = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, nullptr, &size);
+  while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
+    data.assign(size, '\0');
+    DWORD read = size;
+    status = RegQueryValueExA(key, valueName.c_str(), nullptr, &type,
+                              reinterpret_cast<BYTE*>(data.data()), &read);
+    if (status == ERROR_SUCCESS) {
+      data.resize(read);
+      return status;
+    }
+    size = read;  // the value grew since its size was asked
+  }
+  return status;
+}
+
 std::string ReadRegistryText(HKEY root, const std::string& key, const std::string& valueName) {
   const OpenKey opened(root, key);
   if (!opened.get()) return {};
   DWORD type = 0;
-  DWORD size = 0;
-  if (RegQueryValueExA(opened.get(), valueName.c_str(), nullptr, &type, nullptr, &size) !=
-          ERROR_SUCCESS ||
+  std::string data;
+  if (QueryRegistryValue(opened.get(), valueName, type, data) != ERROR_SUCCESS ||
       !IsTextType(type)) {
     return {};
   }
-  for (;;) {
-    // One byte more than the value, zeroed: a value stored without its terminator still ends.
-    std::vector<char> data(size + 1);
-    DWORD read = static_cast<DWORD>(data.size());
-    const LONG status = RegQueryValueExA(opened.get(), valueName.c_str(), nullptr, &type,
-                                         reinterpret_cast<BYTE*>(data.data()), &read);
-    if (status == ERROR_MORE_DATA) {  // the value grew since its size was asked
-      size = read;
-      continue;
-    }
-    if (status != ERROR_SUCCESS || !IsTextType(type)) return {};
-    return std::string(data.data(), strnlen(data.data(), read));
-  }
+  // A value stored without its terminator still ends at its last byte.
+  return data.substr(0, strnlen(data.data(), data.size()));
 }
 
 }  // namespace tavrix
