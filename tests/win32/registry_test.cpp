@@ -1,5 +1,6 @@
 // The registry built-ins on the real registry: scripts write, read, enumerate and delete under
-// HKEY_CURRENT_USER\Software\TavrixTest, which each test removes again.
+// a key of HKEY_CURRENT_USER\Software named after the test, which the test removes again. Each
+// test has its own key because the tests run in parallel.
 
 #include <windows.h>
 
@@ -17,7 +18,8 @@
 namespace tavrix {
 namespace {
 
-constexpr char kTestKey[] = "Software\\TavrixTest";
+// The key name the scripts below write; each test replaces it with its own key.
+constexpr char kScriptKey[] = "Software\\TavrixTest";
 
 struct Outcome {
   std::string result;
@@ -55,12 +57,29 @@ void RemoveTree(HKEY parent, const std::string& name) {
 
 class RegistryBuiltins : public testing::Test {
  protected:
-  void SetUp() override { RemoveTree(HKEY_CURRENT_USER, kTestKey); }
-  void TearDown() override {
-    RemoveTree(HKEY_CURRENT_USER, kTestKey);
-    HKEY left = nullptr;
-    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kTestKey, 0, KEY_READ, &left), ERROR_SUCCESS);
+  void SetUp() override {
+    key_ = std::string(kScriptKey) + "." +
+           testing::UnitTest::GetInstance()->current_test_info()->name();
+    RemoveTree(HKEY_CURRENT_USER, key_);
   }
+  void TearDown() override {
+    RemoveTree(HKEY_CURRENT_USER, key_);
+    HKEY left = nullptr;
+    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, key_.c_str(), 0, KEY_READ, &left), ERROR_SUCCESS);
+  }
+
+  // Runs the lines with this test's key in place of the scripts' key name.
+  Outcome Run(std::vector<std::string> lines) const {
+    for (std::string& line : lines) {
+      for (size_t at = line.find(kScriptKey); at != std::string::npos;
+           at = line.find(kScriptKey, at + key_.size())) {
+        line.replace(at, sizeof kScriptKey - 1, key_);
+      }
+    }
+    return RunOnHost(lines);
+  }
+
+  std::string key_;
 };
 
 TEST_F(RegistryBuiltins, EachTypeRoundTripsThroughTheSystem) {
@@ -79,7 +98,7 @@ TEST_F(RegistryBuiltins, EachTypeRoundTripsThroughTheSystem) {
       {"REG_BINARY", "\"00ff7A\"", "00FF7A"},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = RunOnHost(
+    const Outcome outcome = Run(
         {"$r = RegWrite(\"HKCU\\Software\\TavrixTest\\Values\", \"v\", \"" +
              std::string(c.type) + "\", " + c.value + ")",
          "$r = $r & \"|\" & RegRead(\"HKEY_CURRENT_USER\\Software\\TavrixTest\\Values\", \"v\")"});
@@ -88,7 +107,7 @@ TEST_F(RegistryBuiltins, EachTypeRoundTripsThroughTheSystem) {
   }
   // What the system holds is what other programs read: the raw bytes of the last two types.
   HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\TavrixTest\\Values", 0, KEY_READ, &key),
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (key_ + "\\Values").c_str(), 0, KEY_READ, &key),
             ERROR_SUCCESS);
   BYTE data[16] = {};
   DWORD size = sizeof data;
@@ -102,7 +121,7 @@ TEST_F(RegistryBuiltins, EachTypeRoundTripsThroughTheSystem) {
 
 TEST_F(RegistryBuiltins, ReportsMissingKeysValuesAndOtherTypes) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                             &key, nullptr),
             ERROR_SUCCESS);
   const ULONGLONG wide = 1;
@@ -120,14 +139,14 @@ TEST_F(RegistryBuiltins, ReportsMissingKeysValuesAndOtherTypes) {
       {"RegEnumVal(\"HKCU\\Software\\TavrixTest\\Missing\", 1)", 1},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = RunOnHost({std::string("$r = ") + c.call});
+    const Outcome outcome = Run({std::string("$r = ") + c.call});
     EXPECT_EQ(outcome.result, "") << c.call;
     EXPECT_EQ(outcome.errorCode, c.error) << c.call;
   }
 }
 
 TEST_F(RegistryBuiltins, EnumeratesAndDeletesTreesDepthFirst) {
-  const Outcome outcome = RunOnHost({
+  const Outcome outcome = Run({
       "$r = RegWrite(\"HKCU\\Software\\TavrixTest\\Tree\\Inner\\Deepest\", \"leaf\", \"REG_SZ\", \"x\")",
       "$r = $r & RegWrite(\"HKCU\\Software\\TavrixTest\\Tree\\Second\")",
       "$r = $r & RegWrite(\"HKCU\\Software\\TavrixTest\\Tree\", \"top\", \"REG_DWORD\", 7)",
@@ -147,7 +166,7 @@ TEST_F(RegistryBuiltins, EnumeratesAndDeletesTreesDepthFirst) {
 
 TEST_F(RegistryBuiltins, ReachesKeysThroughAComputersRegistryConnection) {
   // This computer by name goes through the connection as another computer would.
-  const Outcome local = RunOnHost({
+  const Outcome local = Run({
       "$r = RegWrite(\"\\\\\" & @ComputerName & \"\\HKCU\\Software\\TavrixTest\", \"v\", "
       "\"REG_SZ\", \"remote\")",
       "$r = $r & RegRead(\"HKCU\\Software\\TavrixTest\", \"v\")",
