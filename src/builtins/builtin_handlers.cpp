@@ -10,6 +10,7 @@
 #include "builtins/hotkey_builtins.h"
 #include "builtins/keyboard_builtins.h"
 #include "builtins/maths_builtins.h"
+#include "builtins/mouse_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/pause_builtins.h"
 #include "builtins/string_builtins.h"
@@ -101,6 +102,15 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"KEYSEND", KeySendBuiltin},
     {"KEYDOWN", KeyDownBuiltin},
     {"KEYUP", KeyUpBuiltin},
+    {"MOUSECLICK", MouseClickBuiltin},
+    {"MOUSEDOUBLECLICK", MouseDoubleClickBuiltin},
+    {"MOUSEDOWN", MouseDownBuiltin},
+    {"MOUSEUP", MouseUpBuiltin},
+    {"MOUSEMOVE", MouseMoveBuiltin},
+    {"MOUSECLICKDRAG", MouseClickDragBuiltin},
+    {"MOUSEWHEEL", MouseWheelBuiltin},
+    {"MOUSEGETPOS", MouseGetPosBuiltin},
+    {"MOUSEGETCURSOR", MouseGetCursorBuiltin},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace tavrix {
 // the global variables are listed there after the run (also after an error report).
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
                    const Environment& environment, const SystemInfo& system,
-                   KeyboardInput& keyboard, ScriptHotkeyHost& hotkeys,
+                   KeyboardInput& keyboard, MouseInput& mouse, ScriptHotkeyHost& hotkeys,
                    std::ostream& errors, std::ostream* globals = nullptr);
 
 }  // namespace tavrix

@@ -1,14 +1,15 @@
 #pragma once
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
-// that macros read, the keyboard (its layout, key state and injection) and the system hotkeys
-// that scripts set.
+// that macros read, the keyboard (its layout, key state and injection), the mouse and the
+// system hotkeys that scripts set.
 
 #include <cstdint>
 #include <string_view>
 
 #include "platform/environment.h"
 #include "platform/keyboard_input.h"
+#include "platform/mouse_input.h"
 #include "platform/script_hotkey_host.h"
 #include "platform/system_info.h"
 
@@ -49,6 +50,7 @@ struct EngineHost {
   const Environment& environment;
   const SystemInfo& system;
   KeyboardInput& keyboard;
+  MouseInput& mouse;
   ScriptHotkeyHost& hotkeys;
 };
 
