@@ -16,6 +16,7 @@
 #include "builtins/ini_builtins.h"
 #include "builtins/keyboard_builtins.h"
 #include "builtins/maths_builtins.h"
+#include "builtins/mouse_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/path_builtins.h"
 #include "builtins/registry_builtins.h"
@@ -148,6 +149,15 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"REGDELETE", RegDeleteBuiltin},
     {"REGENUMKEY", RegEnumKeyBuiltin},
     {"REGENUMVAL", RegEnumValBuiltin},
+    {"MOUSECLICK", MouseClickBuiltin},
+    {"MOUSEDOUBLECLICK", MouseDoubleClickBuiltin},
+    {"MOUSEDOWN", MouseDownBuiltin},
+    {"MOUSEUP", MouseUpBuiltin},
+    {"MOUSEMOVE", MouseMoveBuiltin},
+    {"MOUSECLICKDRAG", MouseClickDragBuiltin},
+    {"MOUSEWHEEL", MouseWheelBuiltin},
+    {"MOUSEGETPOS", MouseGetPosBuiltin},
+    {"MOUSEGETCURSOR", MouseGetCursorBuiltin},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   }
   return tavrix::RunRobotScript(path, check, tavrix::HostMessagePump(), tavrix::HostClock(),
                                 tavrix::HostEnvironment(), tavrix::HostSystemInfo(),
-                                tavrix::HostKeyboardInput(), tavrix::HostScriptHotkeys(), std::cerr,
+                                tavrix::HostKeyboardInput(), tavrix::HostMouseInput(),
+                                tavrix::HostScriptHotkeys(), std::cerr,
                                 listGlobals ? &std::cout : nullptr);
 }

@@ -29,7 +29,7 @@ class ConsoleReportDisplay final : public ReportDisplay {
 
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
                    const Environment& environment, const SystemInfo& system,
-                   KeyboardInput& keyboard, ScriptHotkeyHost& hotkeys,
+                   KeyboardInput& keyboard, MouseInput& mouse, ScriptHotkeyHost& hotkeys,
                    std::ostream& errors, std::ostream* globals) {
   if (checkOnly) {
     // Every lexical error first, then what preparation would refuse.
@@ -44,7 +44,8 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
 
   VariableTable variables;
   ConsoleReportDisplay reports(errors);
-  ScriptEngine engine(store, variables, {messages, clock, reports, environment, system, keyboard, hotkeys});
+  ScriptEngine engine(store, variables,
+                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys});
   if (checkOnly) {
     store.BuildIndex();
     engine.Prepare(path);

@@ -22,7 +22,7 @@ inline constexpr int kRunInterrupted = 130;
 // error report or a stop).
 int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
                    const Environment& environment, const SystemInfo& system,
-                   KeyboardInput& keyboard, ScriptHotkeyHost& hotkeys,
+                   KeyboardInput& keyboard, MouseInput& mouse, ScriptHotkeyHost& hotkeys,
                    std::ostream& errors, std::ostream* globals = nullptr);
 
 }  // namespace tavrix

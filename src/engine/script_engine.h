@@ -149,6 +149,7 @@ class ScriptEngine final : public ErrorReporter {
   ScriptHotkeyHost& Hotkeys() { return host_.hotkeys; }
   const KeyboardLayout& Layout() const { return host_.keyboard; }
   KeySender& Keys() { return keySender_; }
+  MouseInput& Mouse() { return host_.mouse; }
   // Lets go of every key and modifier the run's key sending left down; the runner calls it
   // after each run, however the run ended.
   void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }

@@ -1,14 +1,15 @@
 #pragma once
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
-// that macros read, the keyboard (its layout, key state and injection), the system hotkeys
-// that scripts set and the registry.
+// that macros read, the keyboard (its layout, key state and injection), the mouse, the system
+// hotkeys that scripts set and the registry.
 
 #include <cstdint>
 #include <string_view>
 
 #include "platform/environment.h"
 #include "platform/keyboard_input.h"
+#include "platform/mouse_input.h"
 #include "platform/registry.h"
 #include "platform/script_hotkey_host.h"
 #include "platform/system_info.h"
@@ -50,6 +51,7 @@ struct EngineHost {
   const Environment& environment;
   const SystemInfo& system;
   KeyboardInput& keyboard;
+  MouseInput& mouse;
   ScriptHotkeyHost& hotkeys;
   // Tests hand in an in-memory registry; everyone else uses the system's.
   Registry& registry = HostRegistry();

@@ -1,5 +1,5 @@
 #pragma once
-// The running process's own message queue, clock, keyboard and script hotkeys (one
+// The running process's own message queue, clock, keyboard, mouse and script hotkeys (one
 // implementation per build).
 
 #include "platform/engine_host.h"
@@ -9,6 +9,7 @@ namespace tavrix {
 MessagePump& HostMessagePump();
 Clock& HostClock();
 KeyboardInput& HostKeyboardInput();
+MouseInput& HostMouseInput();
 ScriptHotkeyHost& HostScriptHotkeys();
 
 }  // namespace tavrix

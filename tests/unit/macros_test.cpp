@@ -412,10 +412,11 @@ TEST(Macros, SystemVersionIsReadOnceWhenTheEngineIsMade) {
   SimEnvironment environment;
   SimSystemInfo system;
   SimKeyboard keyboard(clock);
+  SimMouse mouse(clock);
   SimScriptHotkeys hotkeys;
   system.version = {SystemFamily::WindowsNT, 5, 0, 2195, ""};
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, environment, system, keyboard, hotkeys});
+                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys});
   system.version = {SystemFamily::WindowsNT, 5, 1, 2600, ""};
   ASSERT_EQ(engine.Prepare("robot.txt"), 0);
   engine.Execute(1, true);

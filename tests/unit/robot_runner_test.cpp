@@ -14,6 +14,7 @@
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_keyboard.h"
+#include "platform/sim/sim_mouse.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_system_info.h"
 #include "temp_folder.h"
@@ -89,10 +90,12 @@ class RobotRunnerTest : public ::testing::Test {
   TurnHookPump messages;
   SimClock clock;
   SimKeyboard keyboard{clock};
+  SimMouse mouse{clock};
   SimReportDisplay reports;
   ScriptLineStore store;
   VariableTable variables;
-  ScriptEngine engine{store, variables, {messages, clock, reports, environment, system, keyboard, hotkeys}};
+  ScriptEngine engine{store, variables,
+                     {messages, clock, reports, environment, system, keyboard, mouse, hotkeys}};
   CountingKeyReleaser keys;
   RobotRunner runner{engine, store, keys};
 };

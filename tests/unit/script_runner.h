@@ -8,6 +8,7 @@
 #include "engine/script_engine.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_keyboard.h"
+#include "platform/sim/sim_mouse.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_registry.h"
@@ -21,6 +22,8 @@ struct ScriptOutcome {
   std::vector<std::string> reports;
   std::vector<SimKeyEvent> keyEvents;  // every key event the run sent
   bool capsLockOn = false;             // CapsLock's state when the run ended
+  std::vector<SimMouseEvent> mouseEvents;
+  ScreenPoint pointer;                 // where the pointer ended
 };
 
 // What the sim host answers during a run, and the robot file the run is prepared for.
@@ -32,6 +35,9 @@ struct SimSetting {
   SimLayout layout = SimLayout::UnitedStates;
   bool capsLockOn = false;
   SimRegistry* registry = nullptr;  // the host's registry when none is given
+  ScreenPoint pointer;
+  ScreenPoint foregroundOrigin;
+  uintptr_t cursor = 0;
 };
 
 // `hotkeys`, when given, receives the script's hotkey registrations; its pressed keys are
@@ -51,9 +57,13 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   SimReportDisplay reports;
   SimKeyboard keyboard(clock, setting.layout);
   keyboard.toggled[20] = setting.capsLockOn;
+  SimMouse mouse(clock);
+  mouse.pointer = setting.pointer;
+  mouse.foregroundOrigin = setting.foregroundOrigin;
+  mouse.cursor = setting.cursor;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, setting.environment, setting.system, keyboard,
-                       hotkeys ? *hotkeys : ownHotkeys,
+                       mouse, hotkeys ? *hotkeys : ownHotkeys,
                        setting.registry ? *setting.registry : HostRegistry()});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
@@ -62,6 +72,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   outcome.reports = reports.reports;
   outcome.keyEvents = keyboard.events;
   outcome.capsLockOn = keyboard.toggled[20];
+  outcome.mouseEvents = mouse.events;
+  outcome.pointer = mouse.pointer;
   return outcome;
 }
 

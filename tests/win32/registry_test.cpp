@@ -36,7 +36,7 @@ Outcome RunOnHost(const std::vector<std::string>& lines) {
   SimReportDisplay reports;
   ScriptEngine engine(store, variables,
                       {HostMessagePump(), HostClock(), reports, HostEnvironment(),
-                       HostSystemInfo(), HostKeyboardInput(), HostScriptHotkeys()});
+                       HostSystemInfo(), HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys()});
   Outcome outcome;
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   if (const Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();

@@ -31,7 +31,7 @@ std::string Evaluate(const std::string& expression) {
   ScriptEngine engine(
       store, variables,
       {HostMessagePump(), HostClock(), reports, HostEnvironment(), HostSystemInfo(),
-       HostKeyboardInput(), HostScriptHotkeys()});
+       HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys()});
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   EXPECT_TRUE(reports.reports.empty()) << expression << ": " << reports.reports[0];
   const Variant* r = variables.Find("r", ScopeSelector::Global);

@@ -64,6 +64,19 @@ class NoKeyboardInput final : public KeyboardInput {
   UsKeyboardLayout layout_;
 };
 
+// Nor a pointer: it rests at the top-left corner of an empty screen.
+class NoMouseInput final : public MouseInput {
+ public:
+  void InjectAbsoluteMove(int32_t, int32_t) override {}
+  void InjectButton(uint32_t) override {}
+  void InjectWheel(int32_t) override {}
+  ScreenPoint PointerPosition() const override { return {}; }
+  ScreenPoint ScreenSize() const override { return {}; }
+  ScreenPoint ForegroundOrigin() const override { return {}; }
+  uintptr_t CurrentCursor() const override { return 0; }
+  uintptr_t SystemCursor(int32_t) const override { return 0; }
+};
+
 // A native process has no system-wide hotkeys to register.
 class NoScriptHotkeys final : public ScriptHotkeyHost {
  public:
@@ -87,6 +100,11 @@ Clock& HostClock() {
 KeyboardInput& HostKeyboardInput() {
   static NoKeyboardInput keyboard;
   return keyboard;
+}
+
+MouseInput& HostMouseInput() {
+  static NoMouseInput mouse;
+  return mouse;
 }
 
 ScriptHotkeyHost& HostScriptHotkeys() {

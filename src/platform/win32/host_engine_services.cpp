@@ -2,6 +2,7 @@
 
 #include "platform/win32/engine_host_win32.h"
 #include "platform/win32/keyboard_input_win32.h"
+#include "platform/win32/mouse_input_win32.h"
 #include "platform/win32/script_hotkey_host_win32.h"
 
 namespace tavrix {
@@ -19,6 +20,11 @@ Clock& HostClock() {
 KeyboardInput& HostKeyboardInput() {
   static Win32KeyboardInput keyboard;
   return keyboard;
+}
+
+MouseInput& HostMouseInput() {
+  static Win32MouseInput mouse;
+  return mouse;
 }
 
 ScriptHotkeyHost& HostScriptHotkeys() {
