@@ -15,13 +15,28 @@ void InjectMouse(DWORD flags, LONG x, LONG y, DWORD data) {
   SendInput(1, &input, sizeof(input));
 }
 
+// The absolute injection coordinate that lands exactly on a screen coordinate.
+LONG ToAbsolute(LONG coordinate, LONG screenSize) {
+  const LONGLONG span = screenSize > 1 ? screenSize - 1 : 1;
+  return static_cast<LONG>(static_cast<LONGLONG>(coordinate) * 65535 / span);
+}
+
 }  // namespace
 
 void Win32MouseInput::InjectAbsoluteMove(int32_t x, int32_t y) {
   InjectMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y, 0);
 }
 
-void Win32MouseInput::InjectButton(uint32_t flags) { InjectMouse(flags, 0, 0, 0); }
+// The button event carries the position the pointer reports: under Wine a bare button event
+// now and then landed where the pointer had been before the last move. Where the system is in
+// step, this move goes nowhere.
+void Win32MouseInput::InjectButton(uint32_t flags) {
+  POINT point = {};
+  GetCursorPos(&point);
+  const ScreenPoint screen = ScreenSize();
+  InjectMouse(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ToAbsolute(point.x, screen.x),
+              ToAbsolute(point.y, screen.y), 0);
+}
 
 void Win32MouseInput::InjectWheel(int32_t delta) {
   InjectMouse(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(delta));
