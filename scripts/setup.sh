@@ -9,6 +9,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb x11-utils xdotool imagemagick
   lua5.4 tcl python3 libbenchmark-dev
+  clang libclang-rt-14-dev llvm
 )
 
 sudo_if_needed() {

@@ -83,7 +83,7 @@ void MovePointer(ScriptEngine& engine, int32_t x, int32_t y, int32_t speed) {
 int MouseClickBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
   const ButtonFlags button = ButtonNamed(arguments[0].AsText());
   const EngineOptions& options = engine.Options();
-  for (int32_t click = CountArgument(arguments, 1); click > 0; --click) {
+  for (int32_t click = CountArgument(arguments, 1); click > 0 && !engine.StopRequested(); --click) {
     engine.Mouse().InjectButton(button.down);
     engine.HostClock().PreciseSleep(options.MouseClickDownDelay);
     engine.Mouse().InjectButton(button.up);
@@ -97,7 +97,8 @@ int MouseDoubleClickBuiltin(ScriptEngine& engine, const BuiltinArguments& argume
   const EngineOptions& options = engine.Options();
   MouseInput& mouse = engine.Mouse();
   Clock& clock = engine.HostClock();
-  for (int32_t count = CountArgument(arguments, 1); count > 0; --count) {
+  for (int32_t count = CountArgument(arguments, 1); count > 0 && !engine.StopRequested();
+       --count) {
     mouse.InjectButton(button.down);
     clock.PreciseSleep(options.MouseClickDownDelay);
     mouse.InjectButton(button.up);
@@ -147,7 +148,7 @@ int MouseWheelBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, V
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   }
   const int32_t delta = direction == "UP" ? 120 : -120;
-  for (int32_t turn = CountArgument(arguments, 1); turn > 0; --turn) {
+  for (int32_t turn = CountArgument(arguments, 1); turn > 0 && !engine.StopRequested(); --turn) {
     engine.Mouse().InjectWheel(delta);
     engine.HostClock().PreciseSleep(engine.Options().MouseClickDelay);
   }

@@ -1,8 +1,24 @@
 #include "builtins/pause_builtins.h"
 
+#include <algorithm>
+
 #include "engine/script_engine.h"
 
 namespace tavrix {
+namespace {
+
+// How long a blocking pause sleeps before it looks at the stop request again.
+constexpr int64_t kStopCheckMilliseconds = 50;
+
+// Milliseconds since `startTicks` on the high-resolution counter.
+int64_t ElapsedMilliseconds(Clock& clock, int64_t startTicks) {
+  int64_t now = 0;
+  int64_t perSecond = 1;
+  clock.HighResolutionCounter(now, perSecond);
+  return (now - startTicks) * 1000 / perSecond;
+}
+
+}  // namespace
 
 int DelayBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
   const int32_t milliseconds = arguments[0].AsInteger();
@@ -14,8 +30,21 @@ int DelayBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Varian
   return 0;
 }
 
+// The script thread blocks, but a long pause still ends on a request to stop the run: it
+// sleeps in slices measured against the counter, so that the whole pause stays exact.
 int WaitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  engine.HostClock().PreciseSleep(arguments[0].AsInteger());
+  Clock& clock = engine.HostClock();
+  const int32_t milliseconds = arguments[0].AsInteger();
+  int64_t start = 0;
+  int64_t perSecond = 0;
+  if (milliseconds <= kStopCheckMilliseconds || !clock.HighResolutionCounter(start, perSecond)) {
+    clock.PreciseSleep(milliseconds);
+    return 0;
+  }
+  for (int64_t elapsed = 0; elapsed < milliseconds && !engine.StopRequested();
+       elapsed = ElapsedMilliseconds(clock, start)) {
+    clock.PreciseSleep(static_cast<int32_t>(std::min(milliseconds - elapsed, kStopCheckMilliseconds)));
+  }
   return 0;
 }
 

@@ -14,7 +14,7 @@ ScriptEngine::ScriptEngine(ScriptLineStore& store, VariableTable& variables, con
     : store_(store),
       variables_(variables),
       host_(host),
-      keySender_(host.keyboard, host.clock),
+      keySender_(host.keyboard, host.clock, &StopFlag),
       version_(MakeVersionRecord(host.system.Version())) {}
 
 int ScriptEngine::Tokenise(std::string_view text, TokenList& tokens) {

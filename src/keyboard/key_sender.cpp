@@ -15,7 +15,8 @@ constexpr uint8_t kAlt = 18;
 
 }  // namespace
 
-KeySender::KeySender(KeyboardInput& keyboard, Clock& clock) : keyboard_(keyboard), clock_(clock) {
+KeySender::KeySender(KeyboardInput& keyboard, Clock& clock, const std::atomic<bool>* stopRequest)
+    : keyboard_(keyboard), clock_(clock), stopRequest_(stopRequest) {
   Reset();
 }
 
@@ -35,7 +36,7 @@ void KeySender::SendKeys(std::string_view text, WindowId target) {
   AttachInputThreads();
   capsLockNamed_ = false;
   const bool capsLockWasOn = settings_.capsLockMode && SetToggle(kCapsLock, false);
-  for (size_t position = 0; position < text.size(); ++position) {
+  for (size_t position = 0; position < text.size() && !Stopping(); ++position) {
     switch (text[position]) {
       case '!': modifierState_ |= kOneShotAlt; continue;
       case '+': modifierState_ |= kOneShotShift; continue;
@@ -65,6 +66,7 @@ void KeySender::SendKeysRaw(std::string_view text, WindowId target) {
   capsLockNamed_ = false;
   const bool capsLockWasOn = settings_.capsLockMode && SetToggle(kCapsLock, false);
   for (const char character : text) {
+    if (Stopping()) break;
     SendChar(character, 1);
     modifierState_ &= kHeldBits;
   }
@@ -202,7 +204,7 @@ void KeySender::SendHighChar(unsigned char character) {
 void KeySender::PressWithModifiers(uint8_t virtualKey, int32_t shiftState, int32_t count) {
   PrepareModifiers(shiftState);
   PressOneShotModifiers();
-  for (int32_t i = 0; i < count; ++i) PressKey(virtualKey);
+  for (int32_t i = 0; i < count && !Stopping(); ++i) PressKey(virtualKey);
   ReleaseOneShotModifiers();
 }
 

@@ -4,6 +4,7 @@
 // counts, held modifiers, key up and down, toggle keys, Alt+numpad codes, and the fallbacks for
 // characters the layout cannot type.
 
+#include <atomic>
 #include <bitset>
 #include <cstdint>
 #include <string_view>
@@ -32,7 +33,10 @@ struct KeySendSettings {
 
 class KeySender {
  public:
-  KeySender(KeyboardInput& keyboard, Clock& clock);
+  // `stopRequest`, when given, ends a send early once it is set: a long key string or count
+  // never outlasts the user's request to stop the run.
+  KeySender(KeyboardInput& keyboard, Clock& clock,
+            const std::atomic<bool>* stopRequest = nullptr);
 
   // Default settings, no modifiers, no target; reads the layout's modifier scan codes and
   // dead keys.
@@ -77,8 +81,11 @@ class KeySender {
   void AttachInputThreads();
   void DetachInputThreads();
 
+  bool Stopping() const { return stopRequest_ != nullptr && stopRequest_->load(); }
+
   KeyboardInput& keyboard_;
   Clock& clock_;
+  const std::atomic<bool>* stopRequest_;
   KeySendSettings settings_;
   uint32_t modifierState_ = 0;
   WindowId target_ = 0;

@@ -1,0 +1,91 @@
+// A request to stop the run (the end key, Ctrl+C) arrives while one long built-in call is under
+// way: the call ends soon after, and the run ends before its next line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/script_engine.h"
+#include "platform/sim/sim_engine_host.h"
+#include "platform/sim/sim_environment.h"
+#include "platform/sim/sim_keyboard.h"
+#include "platform/sim/sim_mouse.h"
+#include "platform/sim/sim_script_hotkeys.h"
+#include "platform/sim/sim_system_info.h"
+
+namespace tavrix {
+namespace {
+
+constexpr uint32_t kStopAt = 1000;
+
+// The simulated clock, with the user asking the engine to stop once it reads kStopAt.
+class StopRequestingClock final : public Clock {
+ public:
+  uint32_t Milliseconds() override { return Advance(0); }
+  void Sleep(uint32_t milliseconds) override { Advance(milliseconds); }
+  void PreciseSleep(int32_t milliseconds) override {
+    Advance(milliseconds > 0 ? static_cast<uint32_t>(milliseconds) : 0);
+  }
+  bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override {
+    ticks = static_cast<int64_t>(Advance(0)) * 1000;
+    ticksPerSecond = 1000000;
+    return true;
+  }
+
+  ScriptEngine* engine = nullptr;
+  uint32_t now = 0;
+
+ private:
+  uint32_t Advance(uint32_t milliseconds) {
+    now += milliseconds;
+    if (now >= kStopAt && engine != nullptr) engine->SetStop();
+    return now;
+  }
+};
+
+struct StoppedRun {
+  uint32_t endedAt = 0;
+  bool nextLineRan = false;
+};
+
+StoppedRun RunUntilStopped(const std::string& line) {
+  ScriptLineStore store;
+  store.AddLine(1, line);
+  store.AddLine(2, "$next = 1");
+  store.BuildIndex();
+  VariableTable variables;
+  SimMessagePump messages;
+  StopRequestingClock clock;
+  SimReportDisplay reports;
+  SimEnvironment environment;
+  SimSystemInfo system;
+  SimKeyboard keyboard(clock);
+  SimMouse mouse(clock);
+  SimScriptHotkeys hotkeys;
+  ScriptEngine engine(store, variables,
+                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys});
+  clock.engine = &engine;
+  if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
+  EXPECT_TRUE(reports.reports.empty()) << line;
+  return {clock.now, variables.Find("next", ScopeSelector::Global) != nullptr};
+}
+
+TEST(StopRequest, EndsLongSendsClicksAndWaitsSoonAfter) {
+  const char* const lines[] = {
+      "Send(\"{a 1000000}\")",
+      "Send(\"{ENTER 1000000}\")",
+      "MouseClick(\"left\", 1000000)",
+      "MouseDoubleClick(\"right\", 1000000)",
+      "MouseWheel(\"down\", 1000000)",
+      "Wait(3600000)",
+  };
+  for (const char* line : lines) {
+    const StoppedRun run = RunUntilStopped(line);
+    EXPECT_FALSE(run.nextLineRan) << line;
+    // At most one key or click, or one slice of a pause, after the request.
+    EXPECT_LT(run.endedAt, kStopAt + 60) << line;
+  }
+}
+
+}  // namespace
+}  // namespace tavrix
