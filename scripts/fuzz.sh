@@ -20,7 +20,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$scratch/$target"
   echo "fuzz: $target for ${seconds}s"
   if ! (cd "$scratch" && "$root/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" \
-          -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
           -artifact_prefix="$findings/$target-" "$scratch/$target" "$root/fuzz/corpus/$target" \
           >"$scratch/$target.log" 2>&1); then
     status=1

@@ -63,6 +63,18 @@ bool Reduce(std::vector<Variant>& operands, size_t operandBase, std::vector<Oper
 }
 
 // Gives back the stack space one evaluation used, however it ends.
+// Counts one level of nesting for as long as it lives.
+class DepthCount {
+ public:
+  explicit DepthCount(int32_t& depth) : depth_(depth) { ++depth_; }
+  ~DepthCount() { --depth_; }
+  DepthCount(const DepthCount&) = delete;
+  DepthCount& operator=(const DepthCount&) = delete;
+
+ private:
+  int32_t& depth_;
+};
+
 class StackFrame {
  public:
   StackFrame(std::vector<Variant>& operands, std::vector<Operator>& operators)
@@ -92,6 +104,8 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
     ReportError(messageNumber, firstColumn);
     return 1;
   };
+  if (expressionDepth_ >= kExpressionDepthLimit) return fail(kErrorRecursionTooDeep);
+  const DepthCount depth(expressionDepth_);
   // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
   // operand) works above this one's part of them.
   std::vector<Variant>& operands = operandStack_;

@@ -46,6 +46,10 @@ enum RunStateCode : int32_t {
 };
 
 inline constexpr int32_t kCallDepthLimit = 384;
+// Expressions evaluated inside one another at once: operands that call functions or read
+// subscripts, through every call level. Deeper nesting in a line, or recursion through deeply
+// nested arguments, ends with the recursion error rather than overflowing the thread's stack.
+inline constexpr int32_t kExpressionDepthLimit = 1500;
 
 // The subscripts of one array access, read before the element is looked up. A list longer
 // than any array's dimension count keeps one value more than the limit, so it fits no array.
@@ -229,6 +233,7 @@ class ScriptEngine final : public ErrorReporter {
   bool ReturnFlag = false;
   Variant ReturnValue;
   int32_t CallDepth = 0;
+  int32_t expressionDepth_ = 0;
   int32_t currentLine_ = 0;
   int32_t nextLine_ = 0;
   int32_t ErrorCode = 0;
