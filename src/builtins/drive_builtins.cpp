@@ -72,7 +72,9 @@ int SetVolumeFact(ScriptEngine& engine, const BuiltinArguments& arguments, Varia
   return 0;
 }
 
-int32_t ConnectErrorValue(ConnectStatus status) {
+}  // namespace
+
+int32_t DriveMapErrorValue(ConnectStatus status) {
   switch (status) {
     case ConnectStatus::kAccessDenied: return 2;
     case ConnectStatus::kDeviceInUse: return 3;
@@ -82,8 +84,6 @@ int32_t ConnectErrorValue(ConnectStatus status) {
     default: return 1;
   }
 }
-
-}  // namespace
 
 int DriveGetDriveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
                          Variant& result) {
@@ -190,7 +190,7 @@ int DriveMapAddBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
   std::string assigned;
   const ConnectStatus status = ConnectNetworkDrive(request, assigned);
   if (status != ConnectStatus::kConnected) {
-    engine.SetError(ConnectErrorValue(status));
+    engine.SetError(DriveMapErrorValue(status));
     result.SetInteger(0);
   } else if (anyLetter) {
     result.SetString(assigned);

@@ -2,9 +2,16 @@
 // The drive built-ins: drive lists, types, states, space, volume facts and labels, and network
 // drive connections.
 
+#include <cstdint>
+
 #include "builtins/builtin_handlers.h"
+#include "platform/drives.h"
 
 namespace tavrix {
+
+// DRIVEMAPADD's error value for a failed connection: 2 access denied, 3 device in use, 4 invalid
+// device, 5 share not found, 6 invalid password, 1 anything else.
+int32_t DriveMapErrorValue(ConnectStatus status);
 
 int DriveGetDriveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int DriveGetTypeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);

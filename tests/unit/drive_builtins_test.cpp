@@ -55,7 +55,8 @@ TEST(DriveMap, ReportsWhyAConnectionFailed) {
   // No network provider answers for this share in a test setting; C: is a local disk, not a
   // connection.
   ScriptOutcome outcome = RunScript(
-      {"$a = DriveMapAdd('q:', '\\\\tavrix-no-such-server\\share') & '/' & (@error >= 1 And @error <= 6)",
+      {"$a = DriveMapAdd('q:', '\\\\tavrix-no-such-server\\share') & '/' & "
+       "(@error >= 1 And @error <= 6)",
        "$b = DriveMapGet('C:') & '/' & @error",
        "$c = DriveMapDel('q:')",
        "$r = $a & '|' & $b & '|' & $c"});

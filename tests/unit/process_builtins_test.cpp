@@ -214,7 +214,8 @@ TEST(ProcessSetPriority, SetsTheLevelOrGivesTheErrorValue) {
   };
   const Case cases[] = {
       {"ProcessSetPriority(\"tool.exe\", 4)", "1|0"}, {"ProcessSetPriority(7, 0)", "1|0"},
-      {"ProcessSetPriority(\"tool.exe\", 6)", "0|1"}, {"ProcessSetPriority(\"tool.exe\", -1)", "0|1"},
+      {"ProcessSetPriority(\"tool.exe\", 6)", "0|1"},
+      {"ProcessSetPriority(\"tool.exe\", -1)", "0|1"},
       {"ProcessSetPriority(\"gone.exe\", 2)", "0|1"},
   };
   for (const Case& c : cases) {

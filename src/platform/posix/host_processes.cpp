@@ -186,7 +186,8 @@ class PosixProcesses final : public Processes {
 
   bool Terminate(uint32_t processId) override {
     // 0 and numbers beyond the largest identifier would name whole process groups.
-    return processId != 0 && processId <= 0x7fffffffu && kill(static_cast<pid_t>(processId), SIGKILL) == 0;
+    return processId != 0 && processId <= 0x7fffffffu &&
+           kill(static_cast<pid_t>(processId), SIGKILL) == 0;
   }
 
   bool SetPriority(uint32_t processId, ProcessPriority priority) override {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/drives.h"
+#include "platform/win32/connect_status.h"
 
 namespace tavrix {
 namespace {
@@ -19,21 +20,6 @@ class CriticalErrorBoxesOff {
  private:
   UINT previous_;
 };
-
-ConnectStatus ConnectStatusOf(DWORD error) {
-  switch (error) {
-    case NO_ERROR: return ConnectStatus::kConnected;
-    case ERROR_ACCESS_DENIED: return ConnectStatus::kAccessDenied;
-    case ERROR_ALREADY_ASSIGNED:
-    case ERROR_DEVICE_ALREADY_REMEMBERED: return ConnectStatus::kDeviceInUse;
-    case ERROR_BAD_DEVICE:
-    case ERROR_BAD_DEV_TYPE: return ConnectStatus::kInvalidDevice;
-    case ERROR_BAD_NET_NAME:
-    case ERROR_BAD_NETPATH: return ConnectStatus::kShareNotFound;
-    case ERROR_INVALID_PASSWORD: return ConnectStatus::kInvalidPassword;
-    default: return ConnectStatus::kOtherFailure;
-  }
-}
 
 }  // namespace
 
@@ -113,7 +99,22 @@ ConnectStatus ConnectNetworkDrive(const ConnectRequest& request, std::string& as
   const DWORD error = WNetUseConnectionA(nullptr, &resource, password, user, request.flags,
                                          accessName.data(), &accessSize, &result);
   if (error == NO_ERROR && (result & CONNECT_LOCALDRIVE)) assigned = accessName.data();
-  return ConnectStatusOf(error);
+  return ConnectStatusOfSystemError(error);
+}
+
+ConnectStatus ConnectStatusOfSystemError(DWORD error) {
+  switch (error) {
+    case NO_ERROR: return ConnectStatus::kConnected;
+    case ERROR_ACCESS_DENIED: return ConnectStatus::kAccessDenied;
+    case ERROR_ALREADY_ASSIGNED:
+    case ERROR_DEVICE_ALREADY_REMEMBERED: return ConnectStatus::kDeviceInUse;
+    case ERROR_BAD_DEVICE:
+    case ERROR_BAD_DEV_TYPE: return ConnectStatus::kInvalidDevice;
+    case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_NETPATH: return ConnectStatus::kShareNotFound;
+    case ERROR_INVALID_PASSWORD: return ConnectStatus::kInvalidPassword;
+    default: return ConnectStatus::kOtherFailure;
+  }
 }
 
 bool DisconnectNetworkDrive(const std::string& device) {
