@@ -107,6 +107,31 @@ TEST(HostRunAsSet, GivesTheSystemsAnswerForUnknownCredentials) {
 }
 #endif
 
+#ifndef _WIN32
+// The native build starts programs with fork and exec and finds them in /proc.
+TEST(NativeProcesses, StartAwaitFindAndCloseRealPrograms) {
+  testing::TempFolder folder;
+  SimSetting setting;
+  setting.hostEnvironment = &HostEnvironment();
+  ScriptOutcome outcome = RunScript(
+      {"Opt('WinWaitDelay', 0)", "EnvSet('TAVRIX_NATIVE_CHILD', 'inherited')",
+       "$a = RunWait('sh -c \"exit 7\"')",
+       "$b = RunWait('sh -c \"pwd > where.txt; echo $TAVRIX_NATIVE_CHILD >> where.txt\"', '" +
+           folder.Path() + "')",
+       "$sleeper = Run('sleep 30')",
+       "$c = ProcessWait('SLEEP', 5) & (ProcessExists($sleeper) = $sleeper)",
+       "$d = ProcessClose($sleeper) & ProcessWaitClose($sleeper, 5) & ProcessExists($sleeper)",
+       "Opt('RunErrorsFatal', 0)",
+       "$e = Run('tavrix-no-such-program') & @error",
+       "$r = $a & '|' & $b & '|' & $c & '|' & $d & '|' & $e"},
+      setting);
+  EXPECT_TRUE(outcome.reports.empty());
+  EXPECT_EQ(outcome.result, "7|0|11|110|01");
+  EXPECT_EQ(folder.Read("where.txt"), folder.Path() + "\ninherited\n");
+  HostEnvironment().Remove("TAVRIX_NATIVE_CHILD");
+}
+#endif
+
 #ifdef _WIN32
 TEST(HostProcesses, TheShutdownPrivilegeCanBeHad) {
   EXPECT_TRUE(HostProcesses().EnableShutdownPrivilege());

@@ -80,6 +80,21 @@ TEST(RunWait, GivesTheExitCodeOnceTheProgramHasEnded) {
   }
 }
 
+// AdLib runs while a program is awaited, and its return value does not replace the awaited
+// program's exit code.
+TEST(RunWait, AdLibRunsDuringTheWaitAndLeavesTheExitCodeAlone) {
+  SimProcesses processes;
+  processes.exitCode = 42;
+  processes.pollsUntilExit = 35;
+  ScriptOutcome outcome = RunWithProcesses(
+      processes, {"$log = ''", "$start = TimerInit()", "AdLibEnable('Tick', 100)",
+                  "$x = RunWait('tool.exe')", "AdLibDisable()", "$r = $x & '|' & $log",
+                  "Func Tick()", "$log = $log & Round(TimerDiff($start)) & ' '",
+                  "Return 5", "EndFunc"});
+  EXPECT_TRUE(outcome.reports.empty());
+  EXPECT_EQ(outcome.result, "42|100 200 300 ");
+}
+
 TEST(RunAsSet, KeepsCredentialsForLaterStartsUntilCleared) {
   SimProcesses processes;
   ScriptOutcome outcome = RunWithProcesses(
