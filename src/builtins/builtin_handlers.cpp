@@ -6,7 +6,9 @@
 
 #include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
+#include "builtins/drive_builtins.h"
 #include "builtins/engine_service_builtins.h"
+#include "builtins/environment_builtins.h"
 #include "builtins/file_copy_builtins.h"
 #include "builtins/file_dialog_builtins.h"
 #include "builtins/file_handle_builtins.h"
@@ -19,6 +21,8 @@
 #include "builtins/mouse_builtins.h"
 #include "builtins/option_builtins.h"
 #include "builtins/path_builtins.h"
+#include "builtins/process_builtins.h"
+#include "builtins/recycle_builtins.h"
 #include "builtins/registry_builtins.h"
 #include "builtins/pause_builtins.h"
 #include "builtins/shortcut_builtins.h"
@@ -158,6 +162,34 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"MOUSEWHEEL", MouseWheelBuiltin},
     {"MOUSEGETPOS", MouseGetPosBuiltin},
     {"MOUSEGETCURSOR", MouseGetCursorBuiltin},
+    {"RUN", RunBuiltin},
+    {"RUNWAIT", RunWaitBuiltin},
+    {"RUNASSET", RunAsSetBuiltin},
+    {"PROCESSEXISTS", ProcessExistsBuiltin},
+    {"PROCESSCLOSE", ProcessCloseBuiltin},
+    {"PROCESSWAIT", ProcessWaitBuiltin},
+    {"PROCESSWAITCLOSE", ProcessWaitCloseBuiltin},
+    {"PROCESSSETPRIORITY", ProcessSetPriorityBuiltin},
+    {"SHUTDOWN", ShutdownBuiltin},
+    {"ISADMIN", IsAdminBuiltin},
+    {"ENVGET", EnvGetBuiltin},
+    {"ENVSET", EnvSetBuiltin},
+    {"ENVUPDATE", EnvUpdateBuiltin},
+    {"DRIVEGETDRIVE", DriveGetDriveBuiltin},
+    {"DRIVEGETTYPE", DriveGetTypeBuiltin},
+    {"DRIVESTATUS", DriveStatusBuiltin},
+    {"DRIVESPACEFREE", DriveSpaceFreeBuiltin},
+    {"DRIVESPACETOTAL", DriveSpaceTotalBuiltin},
+    {"DRIVEGETFILESYSTEM", DriveGetFileSystemBuiltin},
+    {"DRIVEGETLABEL", DriveGetLabelBuiltin},
+    {"DRIVEGETSERIAL", DriveGetSerialBuiltin},
+    {"DRIVESETLABEL", DriveSetLabelBuiltin},
+    {"DRIVEMAPADD", DriveMapAddBuiltin},
+    {"DRIVEMAPDEL", DriveMapDelBuiltin},
+    {"DRIVEMAPGET", DriveMapGetBuiltin},
+    {"FILERECYCLE", FileRecycleBuiltin},
+    {"FILERECYCLEEMPTY", FileRecycleEmptyBuiltin},
+    {"FILESELECTFOLDER", FileSelectFolderBuiltin},
 };
 
 }  // namespace

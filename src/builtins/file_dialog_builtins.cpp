@@ -59,4 +59,21 @@ int FileSaveDialogBuiltin(ScriptEngine& engine, const BuiltinArguments& argument
   return DialogBuiltin(engine, arguments, result, true);
 }
 
+// The flag's bit 1 adds the browser's button for making a new folder.
+int FileSelectFolderBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+                            Variant& result) {
+  FolderDialogRequest request;
+  request.prompt = arguments[0].AsText();
+  request.root = arguments[1].AsText();
+  request.newFolderButton = (arguments[2].AsInteger() & 1) != 0;
+  std::string chosen;
+  if (!ShowFolderDialog(request, chosen)) {
+    result.SetString("");
+    engine.SetError(1);
+    return 0;
+  }
+  result.SetString(std::move(chosen));
+  return 0;
+}
+
 }  // namespace tavrix

@@ -1,5 +1,6 @@
 #pragma once
-// FILEOPENDIALOG and FILESAVEDIALOG: the system's file dialogs.
+// FILEOPENDIALOG, FILESAVEDIALOG and FILESELECTFOLDER: the system's file dialogs and its folder
+// browser.
 
 #include "builtins/builtin_handlers.h"
 
@@ -9,5 +10,7 @@ int FileOpenDialogBuiltin(ScriptEngine& engine, const BuiltinArguments& argument
                           Variant& result);
 int FileSaveDialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
                           Variant& result);
+int FileSelectFolderBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+                            Variant& result);
 
 }  // namespace tavrix

@@ -97,6 +97,8 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
   const int32_t savedErrorCode = ErrorCode;
   const uint32_t savedWaitStart = waitStart_;
   const uint32_t savedWaitTimeout = waitTimeout_;
+  StartedProcess* const savedWaitedProgram = waitedProgram_;
+  const std::string savedWaitedProcess = waitedProcess_;
   const int32_t savedIfDepth = ifStack_.Depth();
   const int32_t savedLoopDepth = loopStack_.Depth();
   const int32_t savedSelectDepth = selectStack_.Depth();
@@ -112,6 +114,8 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
   nextLine_ = savedNextLine;
   waitStart_ = savedWaitStart;
   waitTimeout_ = savedWaitTimeout;
+  waitedProgram_ = savedWaitedProgram;
+  waitedProcess_ = savedWaitedProcess;
   if (restoreErrorCode) ErrorCode = savedErrorCode;
   return status;
 }
@@ -119,12 +123,20 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
 bool ScriptEngine::ServiceEvents() {
   if (ServiceScriptHotkey() || ServiceAdLib()) return true;
   if (RunState < kWaitDelay) return false;
+  if (RunState == kWaitProcessExit) {
+    ServiceProgramExitWait();
+    return true;
+  }
   // A wait: every turn sleeps, then checks the time-out (0 means none).
   host_.clock.Sleep(10);
   if (waitTimeout_ != 0 && host_.clock.Milliseconds() - waitStart_ >= waitTimeout_) {
+    // Only a delay has done its work when its time is up; every other wait has failed.
+    if (RunState != kWaitDelay) ReturnValue = Variant::Integer(0);
     ReturnFlag = true;
     RunState = kRunning;
+    return true;
   }
+  if (RunState == kWaitProcessExists || RunState == kWaitProcessClosed) ServiceProcessWait();
   return true;
 }
 

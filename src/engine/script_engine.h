@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -148,6 +149,14 @@ class ScriptEngine final : public ErrorReporter {
   // Runs the wait loop for a wait kind until the wait ends or the time-out (0: none) passes;
   // the result is left in ReturnValue.
   void WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
+  // Waits (kind 7) until a started program ends; its exit code becomes the wait's result.
+  void WaitForProgramExit(StartedProcess& program);
+  // Waits (kind 8 or 9) until a process of that name or identifier exists, or no longer does;
+  // the result is 1, or 0 when the time-out (0: none) passed first. A process list that
+  // cannot be had stops the script with a report.
+  void WaitForProcess(int32_t kind, const std::string& process, uint32_t timeoutMilliseconds);
+  // What the last wait left as its result.
+  const Variant& WaitResult() const { return ReturnValue; }
   AdLibState& AdLib() { return adLib_; }
   std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() { return hotkeySlots_; }
   ScriptHotkeyHost& Hotkeys() { return host_.hotkeys; }
@@ -158,6 +167,11 @@ class ScriptEngine final : public ErrorReporter {
   // after each run, however the run ended.
   void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }
   Registry& RegistryPort() { return host_.registry; }
+  Processes& ProcessesPort() { return host_.processes; }
+  const Environment& EnvironmentPort() const { return host_.environment; }
+  const SystemInfo& System() const { return host_.system; }
+  // The credentials RUN and RUNWAIT start programs with; none: as the current user.
+  std::optional<RunAsCredentials>& RunAs() { return runAs_; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
@@ -217,6 +231,8 @@ class ScriptEngine final : public ErrorReporter {
   bool ServiceEvents();
   bool ServiceScriptHotkey();
   bool ServiceAdLib();
+  void ServiceProgramExitWait();
+  void ServiceProcessWait();
   // Runs a hotkey or AdLib function in the middle of the script or of a wait, leaving the
   // interrupted state as it was; true when the function asked the script to stop.
   bool RunInterruptingFunction(const FunctionDefinition& function);
@@ -245,6 +261,9 @@ class ScriptEngine final : public ErrorReporter {
   // Blocking built-ins' wait state.
   uint32_t waitStart_ = 0;
   uint32_t waitTimeout_ = 0;
+  StartedProcess* waitedProgram_ = nullptr;  // kind 7; owned by the waiting built-in
+  std::string waitedProcess_;                // kinds 8 and 9: a name or an identifier
+  std::optional<RunAsCredentials> runAs_;
 
   RandomGenerator random_;
   AdLibState adLib_;

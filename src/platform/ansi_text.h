@@ -16,4 +16,7 @@ bool IsAnsiUpper(char c);
 void AnsiLowerInPlace(std::string& text);
 void AnsiUpperInPlace(std::string& text);
 
+// The text in wide characters, each ANSI character read in the system's code page.
+std::wstring WideFromAnsi(const std::string& text);
+
 }  // namespace tavrix

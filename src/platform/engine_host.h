@@ -2,7 +2,7 @@
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
 // that macros read, the keyboard (its layout, key state and injection), the mouse, the system
-// hotkeys that scripts set and the registry.
+// hotkeys that scripts set, the registry and the processes.
 
 #include <cstdint>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "platform/environment.h"
 #include "platform/keyboard_input.h"
 #include "platform/mouse_input.h"
+#include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/script_hotkey_host.h"
 #include "platform/system_info.h"
@@ -55,6 +56,8 @@ struct EngineHost {
   ScriptHotkeyHost& hotkeys;
   // Tests hand in an in-memory registry; everyone else uses the system's.
   Registry& registry = HostRegistry();
+  // Tests hand in simulated processes; everyone else starts and watches real ones.
+  Processes& processes = HostProcesses();
 };
 
 }  // namespace tavrix

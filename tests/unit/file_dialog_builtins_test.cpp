@@ -1,5 +1,5 @@
-// File dialogs: the filter rule everywhere; under Windows a real dialog, answered by a watcher
-// thread as a person would answer it.
+// File dialogs and the folder browser: the filter rule everywhere; under Windows a real dialog,
+// answered by a watcher thread as a person would answer it.
 
 #include <gtest/gtest.h>
 
@@ -81,11 +81,69 @@ TEST(FileDialogs, SeveralFilesComeAsTheFolderAndEachName) {
   watcher.join();
   EXPECT_EQ(outcome.result, folder.Path() + "|one.txt|two.txt");
 }
+
+// The folder browser carries the system's own title; ours is known by the prompt it shows.
+struct FolderBrowserSearch {
+  std::string prompt;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK CheckForFolderBrowser(HWND window, LPARAM parameter) {
+  auto& search = *reinterpret_cast<FolderBrowserSearch*>(parameter);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[16] = "";
+  GetClassNameA(window, className, sizeof(className));
+  if (process == GetCurrentProcessId() && std::string(className) == "#32770" &&
+      FindWindowExA(window, nullptr, "Static", search.prompt.c_str())) {
+    search.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FolderBrowserShowing(const std::string& prompt) {
+  FolderBrowserSearch search{prompt};
+  EnumWindows(CheckForFolderBrowser, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::thread AnswerFolderBrowser(const std::string& prompt, WPARAM command) {
+  return std::thread([prompt, command] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (HWND browser = FolderBrowserShowing(prompt)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the tree fill
+        PostMessageA(browser, WM_COMMAND, command, 0);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+}
+
+TEST(FileSelectFolder, CancellingGivesTheErrorValue) {
+  std::thread watcher = AnswerFolderBrowser("Pick a folder to cancel", IDCANCEL);
+  ScriptOutcome outcome = RunScript(
+      {"$r = '[' & FileSelectFolder('Pick a folder to cancel', '') & ']' & @error"});
+  watcher.join();
+  EXPECT_EQ(outcome.result, "[]1");
+}
+
+TEST(FileSelectFolder, AcceptingTheRootGivesItsPath) {
+  testing::TempFolder folder;
+  std::thread watcher = AnswerFolderBrowser("Take the top folder", IDOK);
+  ScriptOutcome outcome = RunScript({"$r = FileSelectFolder('Take the top folder', '" +
+                                     folder.Path() + "', 1) & '|' & @error"});
+  watcher.join();
+  EXPECT_EQ(outcome.result, folder.Path() + "|0");
+}
 #else
 TEST(FileDialogs, TheNativeBuildShowsNoneAndReportsCancellation) {
   ScriptOutcome outcome = RunScript(
-      {"$r = \"[\" & FileSaveDialog(\"Pick\", \"\", \"All (*.*)\") & \"]\" & @error"});
-  EXPECT_EQ(outcome.result, "[]1");
+      {"$r = \"[\" & FileSaveDialog(\"Pick\", \"\", \"All (*.*)\") & \"]\" & @error & "
+       "\"[\" & FileSelectFolder(\"Pick\", \"\") & \"]\" & @error"});
+  EXPECT_EQ(outcome.result, "[]1[]1");
 }
 #endif
 

@@ -11,6 +11,7 @@
 #include "platform/sim/sim_mouse.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_environment.h"
+#include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_registry.h"
 #include "platform/sim/sim_system_info.h"
 
@@ -35,6 +36,8 @@ struct SimSetting {
   SimLayout layout = SimLayout::UnitedStates;
   bool capsLockOn = false;
   SimRegistry* registry = nullptr;  // the host's registry when none is given
+  SimProcesses* processes = nullptr;  // the host's processes when none are given
+  const Environment* hostEnvironment = nullptr;  // used instead of `environment` when given
   ScreenPoint pointer;
   ScreenPoint foregroundOrigin;
   uintptr_t cursor = 0;
@@ -62,9 +65,12 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   mouse.foregroundOrigin = setting.foregroundOrigin;
   mouse.cursor = setting.cursor;
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, setting.environment, setting.system, keyboard,
+                      {messages, clock, reports,
+                       setting.hostEnvironment ? *setting.hostEnvironment : setting.environment,
+                       setting.system, keyboard,
                        mouse, hotkeys ? *hotkeys : ownHotkeys,
-                       setting.registry ? *setting.registry : HostRegistry()});
+                       setting.registry ? *setting.registry : HostRegistry(),
+                       setting.processes ? *setting.processes : HostProcesses()});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();

@@ -22,4 +22,12 @@ void AnsiUpperInPlace(std::string& text) {
   }
 }
 
+// Each byte stands for the character of the same number, as in the C locale's single-byte set.
+std::wstring WideFromAnsi(const std::string& text) {
+  std::wstring wide;
+  wide.reserve(text.size());
+  for (char c : text) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+  return wide;
+}
+
 }  // namespace tavrix

@@ -20,6 +20,19 @@ class Win32Environment final : public Environment {
       buffer.resize(length);
     }
   }
+  bool Set(const std::string& name, const std::string& value) const override {
+    return SetEnvironmentVariableA(name.c_str(), value.c_str()) != FALSE;
+  }
+  bool Remove(const std::string& name) const override {
+    return SetEnvironmentVariableA(name.c_str(), nullptr) != FALSE ||
+           GetLastError() == ERROR_ENVVAR_NOT_FOUND;
+  }
+  bool AnnounceChange() const override {
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
+                               reinterpret_cast<LPARAM>("Environment"), SMTO_BLOCK, 15000,
+                               &answer) != 0;
+  }
 };
 
 }  // namespace

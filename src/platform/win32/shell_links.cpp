@@ -6,22 +6,10 @@
 
 #include <vector>
 
+#include "platform/win32/com_scope.h"
+
 namespace tavrix {
 namespace {
-
-// COM for the calling thread for one operation; left as it was when it was already set up.
-class ComScope {
- public:
-  ComScope() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComScope() {
-    if (initialised_) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  bool initialised_;
-};
 
 // Releases a COM interface when the scope ends.
 template <typename Interface>
