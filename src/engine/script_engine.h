@@ -154,6 +154,8 @@ class ScriptEngine final : public ErrorReporter {
   // after each run, however the run ended.
   void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }
   Registry& RegistryPort() { return host_.registry; }
+  ScreenPixels& Screen() { return host_.screen; }
+  ScriptWindows& Windows() { return host_.windows; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }

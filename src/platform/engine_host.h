@@ -2,7 +2,7 @@
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
 // that macros read, the keyboard (its layout, key state and injection), the mouse, the system
-// hotkeys that scripts set and the registry.
+// hotkeys that scripts set, the registry, the screen's pixels and the windows that scripts show.
 
 #include <cstdint>
 #include <string_view>
@@ -11,7 +11,9 @@
 #include "platform/keyboard_input.h"
 #include "platform/mouse_input.h"
 #include "platform/registry.h"
+#include "platform/screen_pixels.h"
 #include "platform/script_hotkey_host.h"
+#include "platform/script_windows.h"
 #include "platform/system_info.h"
 
 namespace tavrix {
@@ -55,6 +57,10 @@ struct EngineHost {
   ScriptHotkeyHost& hotkeys;
   // Tests hand in an in-memory registry; everyone else uses the system's.
   Registry& registry = HostRegistry();
+  // The screen's pixels and the windows that scripts show (message boxes, tooltips, splash and
+  // progress windows): tests hand in simulated ones.
+  ScreenPixels& screen = HostScreenPixels();
+  ScriptWindows& windows = HostScriptWindows();
 };
 
 }  // namespace tavrix
