@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Message boxes, splash windows, the progress window and sound as a robot meets them: a box
 # with a time-out of one second ends itself and gives -1; a picture splash shows its red while
-# the robot runs on and is gone once the desktop beneath has been repainted after SplashOff; playing a sound on a machine without a sound
-# device fails quickly instead of hanging; a picture that cannot be loaded stops the robot with
-# its message.
+# the robot runs on and is gone once the desktop beneath has been repainted after SplashOff;
+# playing a sound on a machine without a sound device fails quickly instead of hanging; a
+# picture that cannot be loaded stops the robot with its message.
 # Usage: popups_from_robot.sh WINE_EXEC TAVRIX_RUN
 set -euo pipefail
 wine_exec="$1"

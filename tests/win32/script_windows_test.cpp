@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,34 @@ TEST(Win32Tooltip, TracksItsPointChangesTextAndHides) {
 
   windows.ShowTooltip("", {0, 0});
   EXPECT_FALSE(IsWindowVisible(tooltip));
+}
+
+}  // namespace
+}  // namespace tavrix
+
+namespace tavrix {
+namespace {
+
+// Whether the shell holds the program's balloon icon: only an existing icon can be modified.
+bool TrayIconExists(HWND window) {
+  NOTIFYICONDATAA data = {};
+  data.cbSize = NOTIFYICONDATAA_V2_SIZE;
+  data.hWnd = window;
+  data.uID = 1;
+  return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+}
+
+TEST(Win32TrayBalloon, IconOnlyWhileABalloonIsShown) {
+  ScriptWindows& windows = HostScriptWindows();
+  ASSERT_TRUE(windows.ShowTrayBalloon("Tavrix", "A balloon", 5000, NIIF_INFO));
+  const HWND host = FindWindowA("Tavrix tray", nullptr);
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(TrayIconExists(host));
+  EXPECT_TRUE(windows.ShowTrayBalloon("Tavrix", "Another balloon", 5000, NIIF_WARNING));
+  EXPECT_TRUE(TrayIconExists(host));
+  // An empty text takes the balloon and its icon away.
+  EXPECT_TRUE(windows.ShowTrayBalloon("", "", 0, 0));
+  EXPECT_FALSE(TrayIconExists(host));
 }
 
 }  // namespace
