@@ -20,8 +20,10 @@ uint32_t MillisecondsFromSeconds(double seconds) {
 }  // namespace
 
 int MsgBoxBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  const uint32_t type = static_cast<uint32_t>(arguments[0].AsInteger()) | kMessageBoxSetForeground;
-  const uint32_t timeout = arguments.Count() > 3 ? MillisecondsFromSeconds(arguments[3].AsNumber()) : 0;
+  const uint32_t type =
+      static_cast<uint32_t>(arguments[0].AsInteger()) | kMessageBoxSetForeground;
+  const uint32_t timeout =
+      arguments.Count() > 3 ? MillisecondsFromSeconds(arguments[3].AsNumber()) : 0;
   result.SetInteger(engine.Windows().ShowMessageBox(type, arguments[1].AsText(),
                                                     arguments[2].AsText(), timeout));
   return 0;

@@ -108,8 +108,8 @@ TEST(SplashBuiltins, SizesPlacesOptionsAndFont) {
   };
   for (const auto& f : fonts) {
     SimScriptWindows windows;
-    RunWithWindows(windows,
-                   {std::string("SplashTextOn(\"T\", \"x\", -1, -1, -1, -1, -1") + f.arguments + ")"});
+    RunWithWindows(windows, {std::string("SplashTextOn(\"T\", \"x\", -1, -1, -1, -1, -1") +
+                             f.arguments + ")"});
     ASSERT_TRUE(windows.splash && windows.splash->text) << f.arguments;
     EXPECT_EQ(windows.splash->text->fontFace, f.face) << f.arguments;
     EXPECT_EQ(windows.splash->text->points, f.points) << f.arguments;

@@ -76,8 +76,10 @@ Window CreatePopupWindow(const PopupWindowLayout& layout) {
   const int height = frame.bottom - frame.top;
   RECT desktop = {};
   GetWindowRect(GetDesktopWindow(), &desktop);
-  const int x = layout.x != -1 ? layout.x : desktop.left + (desktop.right - desktop.left - width) / 2;
-  const int y = layout.y != -1 ? layout.y : desktop.top + (desktop.bottom - desktop.top - height) / 2;
+  const int x =
+      layout.x != -1 ? layout.x : desktop.left + (desktop.right - desktop.left - width) / 2;
+  const int y =
+      layout.y != -1 ? layout.y : desktop.top + (desktop.bottom - desktop.top - height) / 2;
   return Window(CreateWindowExA(extendedStyle, kPopupWindowClass, layout.title.c_str(), style, x,
                                 y, width, height, nullptr, nullptr, GetModuleHandleA(nullptr),
                                 nullptr));
@@ -157,7 +159,9 @@ class Win32ScriptWindows final : public ScriptWindows {
     if (text.alignment == TextAlignment::Right) alignment = SS_RIGHT;
     const HWND label = CreateChild(window.get(), "STATIC", text.text, alignment | SS_NOPREFIX, 0,
                                    0, layout.clientWidth, layout.clientHeight);
-    if (label != nullptr && font) SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    if (label != nullptr && font) {
+      SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    }
     ShowWithoutActivation(window.get());
     splashFont_ = std::move(font);
     splash_ = std::move(window);

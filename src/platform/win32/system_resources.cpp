@@ -22,9 +22,10 @@ InputBlocking BlockUserInput(bool block) {
   // Not every system has it: looked up when asked for.
   using BlockInputFunction = BOOL(WINAPI*)(BOOL);
   const HMODULE user32 = GetModuleHandleA("user32.dll");
-  const auto blockInput = user32 == nullptr ? nullptr
-                                            : reinterpret_cast<BlockInputFunction>(
-                                                  reinterpret_cast<void*>(GetProcAddress(user32, "BlockInput")));
+  const auto blockInput =
+      user32 == nullptr ? nullptr
+                        : reinterpret_cast<BlockInputFunction>(
+                              reinterpret_cast<void*>(GetProcAddress(user32, "BlockInput")));
   if (blockInput == nullptr) return InputBlocking::kUnavailable;
   return blockInput(block ? TRUE : FALSE) ? InputBlocking::kDone : InputBlocking::kRefused;
 }
