@@ -3,6 +3,7 @@
 // 0x00BBGGRR. Each build links one host implementation: win32/screen_pixels.cpp (the screen's
 // device context) or posix/screen_pixels.cpp (no screen to read: every read fails).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

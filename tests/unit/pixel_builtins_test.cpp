@@ -56,11 +56,12 @@ TEST(PixelColour, ShadeRangeClampsEachChannel) {
   const ShadeRange exact(0x102030, 0);
   EXPECT_TRUE(exact.Matches(0x102030));
   EXPECT_FALSE(exact.Matches(0x102031));
-  const ShadeRange near(0x10F005, 10);
+  const ShadeRange near(0x10F805, 10);
   EXPECT_TRUE(near.Matches(0x06FF00));   // each channel within 10, clamped at 0 and 255
-  EXPECT_TRUE(near.Matches(0x1AE60F));
-  EXPECT_FALSE(near.Matches(0x1BE60F));  // one channel 11 away
-  EXPECT_FALSE(near.Matches(0x1AE510));
+  EXPECT_TRUE(near.Matches(0x1AEE0F));
+  EXPECT_FALSE(near.Matches(0x1BEE0F));  // one channel 11 away
+  EXPECT_FALSE(near.Matches(0x1AED0F));
+  EXPECT_FALSE(near.Matches(0x1AEE10));
   const ShadeRange any(0x808080, 300);    // clamped to 255: everything matches
   EXPECT_TRUE(any.Matches(0x000000));
   EXPECT_TRUE(any.Matches(0xFFFFFF));
