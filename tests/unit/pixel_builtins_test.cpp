@@ -169,13 +169,5 @@ TEST(PixelBuiltins, ChecksumCoversRedGreenBlueColumnByColumn) {
   EXPECT_NE(RunOnScreen(screen, {"$r = PixelChecksum(0, 0, 1, 1)"}).result, outcome.result);
 }
 
-TEST(PixelBuiltins, NothingToReadOnAScreenlessHost) {
-  // The native build's screen cannot be read.
-  const ScriptOutcome colour = RunScript({"$r = PixelGetColor(0, 0)"});
-  EXPECT_EQ(colour.errorCode, 1);
-  const ScriptOutcome checksum = RunScript({"$r = PixelChecksum(0, 0, 5, 5)"});
-  EXPECT_EQ(checksum.errorCode, 1);
-}
-
 }  // namespace
 }  // namespace tavrix

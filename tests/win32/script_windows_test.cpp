@@ -182,9 +182,10 @@ TEST(Win32SplashWindow, PicturesOfEachFormatFillTheClientArea) {
       {"tavrix-red.jpg", std::string(reinterpret_cast<const char*>(kRedJpeg), sizeof(kRedJpeg))},
   };
   ScriptWindows& windows = HostScriptWindows();
+  // Far from where the other tests show windows: its pixels are read back from the screen.
   for (const auto& picture : pictures) {
     const std::string path = WritePicture(picture.name, picture.bytes);
-    ASSERT_TRUE(windows.ShowSplashImage(Layout("Tavrix picture", 120, 90, 300, 200), path))
+    ASSERT_TRUE(windows.ShowSplashImage(Layout("Tavrix picture", 120, 90, 1000, 700), path))
         << picture.name;
     const HWND splash = FindWindowA("Tavrix v1", "Tavrix picture");
     ASSERT_NE(splash, nullptr) << picture.name;
@@ -203,9 +204,9 @@ TEST(Win32SplashWindow, PicturesOfEachFormatFillTheClientArea) {
   }
   // A file that is no picture loads nothing and leaves no window.
   const std::string notPicture = WritePicture("tavrix-not-a-picture.bmp", "just some text");
-  EXPECT_FALSE(windows.ShowSplashImage(Layout("Tavrix picture", 120, 90, 300, 200), notPicture));
+  EXPECT_FALSE(windows.ShowSplashImage(Layout("Tavrix picture", 120, 90, 1000, 700), notPicture));
   EXPECT_EQ(FindWindowA("Tavrix v1", "Tavrix picture"), nullptr);
-  EXPECT_FALSE(windows.ShowSplashImage(Layout("Tavrix picture", 120, 90, 300, 200),
+  EXPECT_FALSE(windows.ShowSplashImage(Layout("Tavrix picture", 120, 90, 1000, 700),
                                        notPicture + ".missing"));
   DeleteFileA(notPicture.c_str());
 }
