@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "builtins/bit_builtins.h"
+#include "builtins/clipboard_builtins.h"
 #include "builtins/builtin_table.h"
 #include "builtins/drive_builtins.h"
 #include "builtins/engine_service_builtins.h"
@@ -23,14 +24,19 @@
 #include "builtins/path_builtins.h"
 #include "builtins/process_builtins.h"
 #include "builtins/recycle_builtins.h"
+#include "builtins/pixel_builtins.h"
+#include "builtins/popup_builtins.h"
 #include "builtins/registry_builtins.h"
 #include "builtins/pause_builtins.h"
 #include "builtins/shortcut_builtins.h"
+#include "builtins/sound_builtins.h"
+#include "builtins/splash_builtins.h"
 #include "builtins/string_builtins.h"
 #include "builtins/string_class_builtins.h"
 #include "builtins/string_conversion_builtins.h"
 #include "builtins/string_format.h"
 #include "builtins/string_search_builtins.h"
+#include "builtins/system_builtins.h"
 #include "builtins/timer_builtins.h"
 #include "builtins/value_test_builtins.h"
 
@@ -190,6 +196,26 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"FILERECYCLE", FileRecycleBuiltin},
     {"FILERECYCLEEMPTY", FileRecycleEmptyBuiltin},
     {"FILESELECTFOLDER", FileSelectFolderBuiltin},
+    {"MSGBOX", MsgBoxBuiltin},
+    {"TOOLTIP", ToolTipBuiltin},
+    {"TRAYTIP", TrayTipBuiltin},
+    {"SPLASHTEXTON", SplashTextOnBuiltin},
+    {"SPLASHIMAGEON", SplashImageOnBuiltin},
+    {"SPLASHOFF", SplashOffBuiltin},
+    {"PROGRESSON", ProgressOnBuiltin},
+    {"PROGRESSSET", ProgressSetBuiltin},
+    {"PROGRESSOFF", ProgressOffBuiltin},
+    {"BLOCKINPUT", BlockInputBuiltin},
+    {"CLIPGET", ClipGetBuiltin},
+    {"CLIPPUT", ClipPutBuiltin},
+    {"PIXELGETCOLOR", PixelGetColorBuiltin},
+    {"PIXELSEARCH", PixelSearchBuiltin},
+    {"PIXELCHECKSUM", PixelChecksumBuiltin},
+    {"SOUNDPLAY", SoundPlayBuiltin},
+    {"SOUNDSETWAVEVOLUME", SoundSetWaveVolumeBuiltin},
+    {"CDTRAY", CdTrayBuiltin},
+    {"MEMGETSTATS", MemGetStatsBuiltin},
+    {"URLDOWNLOADTOFILE", UrlDownloadToFileBuiltin},
 };
 
 }  // namespace

@@ -172,6 +172,8 @@ class ScriptEngine final : public ErrorReporter {
   const SystemInfo& System() const { return host_.system; }
   // The credentials RUN and RUNWAIT start programs with; none: as the current user.
   std::optional<RunAsCredentials>& RunAs() { return runAs_; }
+  ScreenPixels& Screen() { return host_.screen; }
+  ScriptWindows& PopupWindows() { return host_.scriptWindows; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }

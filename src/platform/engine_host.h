@@ -2,7 +2,8 @@
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
 // that macros read, the keyboard (its layout, key state and injection), the mouse, the system
-// hotkeys that scripts set, the registry and the processes.
+// hotkeys that scripts set, the registry, the processes, the screen's pixels and the windows
+// that scripts show.
 
 #include <cstdint>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "platform/mouse_input.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
+#include "platform/screen_pixels.h"
 #include "platform/script_hotkey_host.h"
+#include "platform/script_windows.h"
 #include "platform/system_info.h"
 
 namespace tavrix {
@@ -58,6 +61,10 @@ struct EngineHost {
   Registry& registry = HostRegistry();
   // Tests hand in simulated processes; everyone else starts and watches real ones.
   Processes& processes = HostProcesses();
+  // The screen's pixels and the windows that scripts show (message boxes, tooltips, splash and
+  // progress windows): tests hand in simulated ones.
+  ScreenPixels& screen = HostScreenPixels();
+  ScriptWindows& scriptWindows = HostScriptWindows();
 };
 
 }  // namespace tavrix

@@ -13,6 +13,8 @@
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_registry.h"
+#include "platform/sim/sim_screen.h"
+#include "platform/sim/sim_script_windows.h"
 #include "platform/sim/sim_system_info.h"
 
 namespace tavrix {
@@ -41,6 +43,8 @@ struct SimSetting {
   ScreenPoint pointer;
   ScreenPoint foregroundOrigin;
   uintptr_t cursor = 0;
+  SimScreen* screen = nullptr;  // the host's screen when none is given
+  SimScriptWindows* scriptWindows = nullptr;  // the host's windows when none are given
 };
 
 // `hotkeys`, when given, receives the script's hotkey registrations; its pressed keys are
@@ -70,7 +74,11 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
                        setting.system, keyboard,
                        mouse, hotkeys ? *hotkeys : ownHotkeys,
                        setting.registry ? *setting.registry : HostRegistry(),
-                       setting.processes ? *setting.processes : HostProcesses()});
+                       setting.processes ? *setting.processes : HostProcesses(),
+                       setting.screen ? static_cast<ScreenPixels&>(*setting.screen)
+                                      : HostScreenPixels(),
+                       setting.scriptWindows ? static_cast<ScriptWindows&>(*setting.scriptWindows)
+                                       : HostScriptWindows()});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
