@@ -1,8 +1,9 @@
 // The whole engine: arbitrary bytes as a robot's script, prepared and run over the sim host
-// (in-memory keyboard, mouse, registry, hotkeys and clock) within a budget of turns and
-// simulated time. Scripts that name a built-in reaching outside the process (files, processes,
-// the environment, the desktop, the network) or EVAL (which could build such a name) are
-// skipped: no fuzz input touches the machine.
+// (in-memory keyboard, mouse, registry, hotkeys, processes, desktop, screen, script windows and
+// clock) within a budget of turns and simulated time. Scripts that name a built-in reaching
+// outside the process past the sim host (files, drives, the clipboard, sound, the network,
+// input blocking) or EVAL (which could build such a name) are skipped: no fuzz input touches
+// the machine.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,13 @@
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_mouse.h"
+#include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_registry.h"
+#include "platform/sim/sim_screen.h"
 #include "platform/sim/sim_script_hotkeys.h"
+#include "platform/sim/sim_script_windows.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace {
 
@@ -27,9 +32,7 @@ constexpr uint32_t kTurns = 20000;
 constexpr uint32_t kMilliseconds = 600000;
 
 constexpr std::string_view kOutsideNames[] = {
-    "EVAL",        "RUN",         "PROCESS",    "SHUTDOWN",   "ENVSET",      "ENVUPDATE",
-    "BLOCKINPUT",  "CDTRAY",      "CLIPPUT",    "MSGBOX",     "SOUND",       "URLDOWNLOAD",
-    "SPLASH",      "PROGRESS",    "TOOLTIP",    "TRAYTIP",    "PIXEL",       "CLIPGET",
+    "EVAL", "DRIVE", "CLIP", "SOUND", "CDTRAY", "URLDOWNLOAD", "BLOCKINPUT",
 };
 
 bool NamesAnOutsideBuiltin(const std::string& upper) {
@@ -86,10 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SimMouse mouse(clock);
   SimScriptHotkeys hotkeys;
   SimRegistry registry;
+  SimProcesses processes;
+  SimScreen screen(640, 480);
+  SimScriptWindows popups;
+  SimWindowSystem desktop;
   VariableTable variables;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, environment, system, keyboard, mouse, hotkeys,
-                       registry});
+                       registry, processes, screen, popups, desktop});
   budget.OnSpent([&engine] { engine.SetStop(); });
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   engine.ReleaseHeldKeys();

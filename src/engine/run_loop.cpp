@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "builtins/window_match.h"
 #include "engine/messages.h"
 #include "engine/script_engine.h"
 #include "engine/tokeniser.h"
@@ -99,6 +100,9 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
   const uint32_t savedWaitTimeout = waitTimeout_;
   StartedProcess* const savedWaitedProgram = waitedProgram_;
   const std::string savedWaitedProcess = waitedProcess_;
+  // A hotkey or AdLib function that searches for windows must not change an interrupted
+  // wait's search.
+  const WindowSearch savedWindowSearch = windowSearch_;
   const int32_t savedIfDepth = ifStack_.Depth();
   const int32_t savedLoopDepth = loopStack_.Depth();
   const int32_t savedSelectDepth = selectStack_.Depth();
@@ -116,6 +120,7 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
   waitTimeout_ = savedWaitTimeout;
   waitedProgram_ = savedWaitedProgram;
   waitedProcess_ = savedWaitedProcess;
+  windowSearch_ = savedWindowSearch;
   if (restoreErrorCode) ErrorCode = savedErrorCode;
   return status;
 }
@@ -123,6 +128,15 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
 bool ScriptEngine::ServiceEvents() {
   if (ServiceScriptHotkey() || ServiceAdLib()) return true;
   if (RunState < kWaitDelay) return false;
+  // A stop request ends a wait at once: the run ends before its next line in any case, and a
+  // wait without a time-out (a window that never comes, a program that never ends) would
+  // otherwise outlast the user's end key.
+  // Like a time-out, it leaves an unfinished wait with the result 0.
+  if (StopFlag.load()) {
+    if (RunState != kWaitDelay) ReturnValue = Variant::Integer(0);
+    RunState = kStopping;
+    return true;
+  }
   if (RunState == kWaitProcessExit) {
     ServiceProgramExitWait();
     return true;
@@ -132,6 +146,12 @@ bool ScriptEngine::ServiceEvents() {
   if (waitTimeout_ != 0 && host_.clock.Milliseconds() - waitStart_ >= waitTimeout_) {
     // Only a delay has done its work when its time is up; every other wait has failed.
     if (RunState != kWaitDelay) ReturnValue = Variant::Integer(0);
+    ReturnFlag = true;
+    RunState = kRunning;
+    return true;
+  }
+  if (RunState >= kWaitWindowExists && RunState <= kWaitWindowNotActive &&
+      WindowWaitConditionMet(*this, RunState)) {
     ReturnFlag = true;
     RunState = kRunning;
     return true;

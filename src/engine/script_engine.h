@@ -27,6 +27,7 @@
 #include "engine/variable_table.h"
 #include "engine/variant.h"
 #include "engine/version_record.h"
+#include "engine/window_search.h"
 #include "keyboard/key_sender.h"
 #include "platform/engine_host.h"
 
@@ -147,8 +148,8 @@ class ScriptEngine final : public ErrorReporter {
   // AdLib are serviced.
   void Delay(uint32_t milliseconds);
   // Runs the wait loop for a wait kind until the wait ends or the time-out (0: none) passes;
-  // the result is left in ReturnValue.
-  void WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
+  // the result is left in ReturnValue and returned.
+  Variant WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
   // Waits (kind 7) until a started program ends; its exit code becomes the wait's result.
   void WaitForProgramExit(StartedProcess& program);
   // Waits (kind 8 or 9) until a process of that name or identifier exists, or no longer does;
@@ -174,6 +175,12 @@ class ScriptEngine final : public ErrorReporter {
   std::optional<RunAsCredentials>& RunAs() { return runAs_; }
   ScreenPixels& Screen() { return host_.screen; }
   ScriptWindows& PopupWindows() { return host_.scriptWindows; }
+  KeyboardInput& KeyboardPort() { return host_.keyboard; }
+  WindowSystem& Windows() { return host_.windows; }
+  WindowSearch& Search() { return windowSearch_; }
+  // The window that stands for the engine's host program; 0 while it has none.
+  WindowId HostWindow() const { return hostWindow_; }
+  void SetHostWindow(WindowId window) { hostWindow_ = window; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
@@ -266,6 +273,8 @@ class ScriptEngine final : public ErrorReporter {
   StartedProcess* waitedProgram_ = nullptr;  // kind 7; owned by the waiting built-in
   std::string waitedProcess_;                // kinds 8 and 9: a name or an identifier
   std::optional<RunAsCredentials> runAs_;
+  WindowSearch windowSearch_;
+  WindowId hostWindow_ = 0;
 
   RandomGenerator random_;
   AdLibState adLib_;

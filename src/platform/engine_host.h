@@ -2,8 +2,8 @@
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
 // that macros read, the keyboard (its layout, key state and injection), the mouse, the system
-// hotkeys that scripts set, the registry, the processes, the screen's pixels and the windows
-// that scripts show.
+// hotkeys that scripts set, the registry, the processes, the desktop's windows, the screen's
+// pixels and the windows that scripts show.
 
 #include <cstdint>
 #include <string_view>
@@ -17,6 +17,7 @@
 #include "platform/script_hotkey_host.h"
 #include "platform/script_windows.h"
 #include "platform/system_info.h"
+#include "platform/window_system.h"
 
 namespace tavrix {
 
@@ -65,6 +66,8 @@ struct EngineHost {
   // progress windows): tests hand in simulated ones.
   ScreenPixels& screen = HostScreenPixels();
   ScriptWindows& scriptWindows = HostScriptWindows();
+  // Tests hand in a simulated desktop; everyone else uses the system's.
+  WindowSystem& windows = HostWindowSystem();
 };
 
 }  // namespace tavrix

@@ -16,6 +16,7 @@
 #include "platform/sim/sim_screen.h"
 #include "platform/sim/sim_script_windows.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace tavrix {
 
@@ -40,6 +41,7 @@ struct SimSetting {
   SimRegistry* registry = nullptr;  // the host's registry when none is given
   SimProcesses* processes = nullptr;  // the host's processes when none are given
   const Environment* hostEnvironment = nullptr;  // used instead of `environment` when given
+  SimWindowSystem* windows = nullptr;  // a desktop without windows when none is given
   ScreenPoint pointer;
   ScreenPoint foregroundOrigin;
   uintptr_t cursor = 0;
@@ -65,6 +67,7 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   SimKeyboard keyboard(clock, setting.layout);
   keyboard.toggled[20] = setting.capsLockOn;
   SimMouse mouse(clock);
+  SimWindowSystem noWindows;
   mouse.pointer = setting.pointer;
   mouse.foregroundOrigin = setting.foregroundOrigin;
   mouse.cursor = setting.cursor;
@@ -78,7 +81,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
                        setting.screen ? static_cast<ScreenPixels&>(*setting.screen)
                                       : HostScreenPixels(),
                        setting.scriptWindows ? static_cast<ScriptWindows&>(*setting.scriptWindows)
-                                       : HostScriptWindows()});
+                                       : HostScriptWindows(),
+                       setting.windows ? *setting.windows : noWindows});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();

@@ -1,5 +1,5 @@
-// A request to stop the run (the end key, Ctrl+C) arrives while one long built-in call is under
-// way: the call ends soon after, and the run ends before its next line.
+// A request to stop the run (the end key, Ctrl+C) arrives while one long built-in call or wait
+// is under way: the call ends soon after, and the run ends before its next line.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,13 @@
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_mouse.h"
+#include "platform/sim/sim_processes.h"
+#include "platform/sim/sim_registry.h"
+#include "platform/sim/sim_screen.h"
 #include "platform/sim/sim_script_hotkeys.h"
+#include "platform/sim/sim_script_windows.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace tavrix {
 namespace {
@@ -62,8 +67,14 @@ StoppedRun RunUntilStopped(const std::string& line) {
   SimKeyboard keyboard(clock);
   SimMouse mouse(clock);
   SimScriptHotkeys hotkeys;
+  SimRegistry registry;
+  SimProcesses processes;
+  SimScreen screen(1280, 1024);
+  SimScriptWindows popups;
+  SimWindowSystem desktop;
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys});
+                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys,
+                       registry, processes, screen, popups, desktop});
   clock.engine = &engine;
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   EXPECT_TRUE(reports.reports.empty()) << line;
@@ -78,6 +89,10 @@ TEST(StopRequest, EndsLongSendsClicksAndWaitsSoonAfter) {
       "MouseDoubleClick(\"right\", 1000000)",
       "MouseWheel(\"down\", 1000000)",
       "Wait(3600000)",
+      "Delay(3600000)",
+      "WinWait(\"never there\")",
+      "WinWaitActive(\"never there\", \"\", 0)",
+      "ProcessWait(\"never-started.exe\")",
   };
   for (const char* line : lines) {
     const StoppedRun run = RunUntilStopped(line);
