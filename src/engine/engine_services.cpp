@@ -23,7 +23,7 @@ void ScriptEngine::CallWithoutArguments(const FunctionDefinition& function, Vari
 
 void ScriptEngine::Delay(uint32_t milliseconds) { WaitFor(kWaitDelay, milliseconds); }
 
-void ScriptEngine::WaitFor(int32_t kind, uint32_t timeoutMilliseconds) {
+Variant ScriptEngine::WaitFor(int32_t kind, uint32_t timeoutMilliseconds) {
   // The wait's execution runs no line, but it must give the line position back as it was.
   const int32_t savedCurrentLine = currentLine_;
   const int32_t savedNextLine = nextLine_;
@@ -34,6 +34,7 @@ void ScriptEngine::WaitFor(int32_t kind, uint32_t timeoutMilliseconds) {
   Execute(0, false);
   currentLine_ = savedCurrentLine;
   nextLine_ = savedNextLine;
+  return ReturnValue;
 }
 
 bool ScriptEngine::RunInterruptingFunction(const FunctionDefinition& function) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "builtins/window_match.h"
 #include "engine/messages.h"
 #include "engine/script_engine.h"
 #include "engine/tokeniser.h"
@@ -97,6 +98,9 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
   const int32_t savedErrorCode = ErrorCode;
   const uint32_t savedWaitStart = waitStart_;
   const uint32_t savedWaitTimeout = waitTimeout_;
+  // A hotkey or AdLib function that searches for windows must not change an interrupted
+  // wait's search.
+  const WindowSearch savedWindowSearch = windowSearch_;
   const int32_t savedIfDepth = ifStack_.Depth();
   const int32_t savedLoopDepth = loopStack_.Depth();
   const int32_t savedSelectDepth = selectStack_.Depth();
@@ -112,6 +116,7 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
   nextLine_ = savedNextLine;
   waitStart_ = savedWaitStart;
   waitTimeout_ = savedWaitTimeout;
+  windowSearch_ = savedWindowSearch;
   if (restoreErrorCode) ErrorCode = savedErrorCode;
   return status;
 }
@@ -122,6 +127,16 @@ bool ScriptEngine::ServiceEvents() {
   // A wait: every turn sleeps, then checks the time-out (0 means none).
   host_.clock.Sleep(10);
   if (waitTimeout_ != 0 && host_.clock.Milliseconds() - waitStart_ >= waitTimeout_) {
+    // A delay's time-out is its end; a window wait's time-out is its failure.
+    if (RunState >= kWaitWindowExists && RunState <= kWaitWindowNotActive) {
+      ReturnValue = Variant::Integer(0);
+    }
+    ReturnFlag = true;
+    RunState = kRunning;
+    return true;
+  }
+  if (RunState >= kWaitWindowExists && RunState <= kWaitWindowNotActive &&
+      WindowWaitConditionMet(*this, RunState)) {
     ReturnFlag = true;
     RunState = kRunning;
   }

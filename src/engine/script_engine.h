@@ -26,6 +26,7 @@
 #include "engine/variable_table.h"
 #include "engine/variant.h"
 #include "engine/version_record.h"
+#include "engine/window_search.h"
 #include "keyboard/key_sender.h"
 #include "platform/engine_host.h"
 
@@ -142,8 +143,8 @@ class ScriptEngine final : public ErrorReporter {
   // AdLib are serviced.
   void Delay(uint32_t milliseconds);
   // Runs the wait loop for a wait kind until the wait ends or the time-out (0: none) passes;
-  // the result is left in ReturnValue.
-  void WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
+  // the result is left in ReturnValue and returned.
+  Variant WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
   AdLibState& AdLib() { return adLib_; }
   std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() { return hotkeySlots_; }
   ScriptHotkeyHost& Hotkeys() { return host_.hotkeys; }
@@ -154,6 +155,12 @@ class ScriptEngine final : public ErrorReporter {
   // after each run, however the run ended.
   void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }
   Registry& RegistryPort() { return host_.registry; }
+  KeyboardInput& KeyboardPort() { return host_.keyboard; }
+  WindowSystem& Windows() { return host_.windows; }
+  WindowSearch& Search() { return windowSearch_; }
+  // The window that stands for the engine's host program; 0 while it has none.
+  WindowId HostWindow() const { return hostWindow_; }
+  void SetHostWindow(WindowId window) { hostWindow_ = window; }
   void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
@@ -240,6 +247,8 @@ class ScriptEngine final : public ErrorReporter {
   // Blocking built-ins' wait state.
   uint32_t waitStart_ = 0;
   uint32_t waitTimeout_ = 0;
+  WindowSearch windowSearch_;
+  WindowId hostWindow_ = 0;
 
   RandomGenerator random_;
   AdLibState adLib_;

@@ -2,7 +2,7 @@
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
 // that macros read, the keyboard (its layout, key state and injection), the mouse, the system
-// hotkeys that scripts set and the registry.
+// hotkeys that scripts set, the registry and the desktop's windows.
 
 #include <cstdint>
 #include <string_view>
@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/script_hotkey_host.h"
 #include "platform/system_info.h"
+#include "platform/window_system.h"
 
 namespace tavrix {
 
@@ -55,6 +56,8 @@ struct EngineHost {
   ScriptHotkeyHost& hotkeys;
   // Tests hand in an in-memory registry; everyone else uses the system's.
   Registry& registry = HostRegistry();
+  // Tests hand in a simulated desktop; everyone else uses the system's.
+  WindowSystem& windows = HostWindowSystem();
 };
 
 }  // namespace tavrix

@@ -7,11 +7,9 @@
 #include <string>
 
 #include "platform/keyboard_layout.h"
+#include "platform/window_id.h"
 
 namespace tavrix {
-
-// A window as the core sees it; 0 is no window.
-using WindowId = uintptr_t;
 
 struct KeyInjection {
   uint8_t virtualKey = 0;

@@ -13,6 +13,7 @@
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_registry.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace tavrix {
 
@@ -35,6 +36,7 @@ struct SimSetting {
   SimLayout layout = SimLayout::UnitedStates;
   bool capsLockOn = false;
   SimRegistry* registry = nullptr;  // the host's registry when none is given
+  SimWindowSystem* windows = nullptr;  // a desktop without windows when none is given
   ScreenPoint pointer;
   ScreenPoint foregroundOrigin;
   uintptr_t cursor = 0;
@@ -58,13 +60,15 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   SimKeyboard keyboard(clock, setting.layout);
   keyboard.toggled[20] = setting.capsLockOn;
   SimMouse mouse(clock);
+  SimWindowSystem noWindows;
   mouse.pointer = setting.pointer;
   mouse.foregroundOrigin = setting.foregroundOrigin;
   mouse.cursor = setting.cursor;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, setting.environment, setting.system, keyboard,
                        mouse, hotkeys ? *hotkeys : ownHotkeys,
-                       setting.registry ? *setting.registry : HostRegistry()});
+                       setting.registry ? *setting.registry : HostRegistry(),
+                       setting.windows ? *setting.windows : noWindows});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
