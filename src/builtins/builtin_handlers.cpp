@@ -6,6 +6,7 @@
 
 #include "builtins/bit_builtins.h"
 #include "builtins/builtin_table.h"
+#include "builtins/control_builtins.h"
 #include "builtins/engine_service_builtins.h"
 #include "builtins/file_copy_builtins.h"
 #include "builtins/file_dialog_builtins.h"
@@ -144,6 +145,20 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"KEYSEND", KeySendBuiltin},
     {"KEYDOWN", KeyDownBuiltin},
     {"KEYUP", KeyUpBuiltin},
+    {"CONTROLCLICK", ControlClickBuiltin},
+    {"CONTROLCOMMAND", ControlCommandBuiltin},
+    {"CONTROLDISABLE", ControlDisableBuiltin},
+    {"CONTROLENABLE", ControlEnableBuiltin},
+    {"CONTROLFOCUS", ControlFocusBuiltin},
+    {"CONTROLGETFOCUS", ControlGetFocusBuiltin},
+    {"CONTROLGETPOS", ControlGetPosBuiltin},
+    {"CONTROLGETTEXT", ControlGetTextBuiltin},
+    {"CONTROLHIDE", ControlHideBuiltin},
+    {"CONTROLMOVE", ControlMoveBuiltin},
+    {"CONTROLSEND", ControlSendBuiltin},
+    {"CONTROLSETTEXT", ControlSetTextBuiltin},
+    {"CONTROLSHOW", ControlShowBuiltin},
+    {"STATUSBARGETTEXT", StatusBarGetTextBuiltin},
     {"REGREAD", RegReadBuiltin},
     {"REGWRITE", RegWriteBuiltin},
     {"REGDELETE", RegDeleteBuiltin},

@@ -2,11 +2,13 @@
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
 // that macros read, the keyboard (its layout, key state and injection), the mouse, the system
-// hotkeys that scripts set, the registry and the desktop's windows.
+// hotkeys that scripts set, the registry, the desktop's windows and what particular kinds of
+// controls answer.
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/control_system.h"
 #include "platform/environment.h"
 #include "platform/keyboard_input.h"
 #include "platform/mouse_input.h"
@@ -58,6 +60,8 @@ struct EngineHost {
   Registry& registry = HostRegistry();
   // Tests hand in a simulated desktop; everyone else uses the system's.
   WindowSystem& windows = HostWindowSystem();
+  // Tests hand in simulated controls beside the simulated desktop.
+  ControlSystem& controls = HostControlSystem();
 };
 
 }  // namespace tavrix

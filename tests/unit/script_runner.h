@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/script_engine.h"
+#include "platform/sim/sim_control_system.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_mouse.h"
@@ -37,6 +38,7 @@ struct SimSetting {
   bool capsLockOn = false;
   SimRegistry* registry = nullptr;  // the host's registry when none is given
   SimWindowSystem* windows = nullptr;  // a desktop without windows when none is given
+  SimControlSystem* controls = nullptr;  // controls that answer nothing when none are given
   ScreenPoint pointer;
   ScreenPoint foregroundOrigin;
   uintptr_t cursor = 0;
@@ -68,7 +70,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
                       {messages, clock, reports, setting.environment, setting.system, keyboard,
                        mouse, hotkeys ? *hotkeys : ownHotkeys,
                        setting.registry ? *setting.registry : HostRegistry(),
-                       setting.windows ? *setting.windows : noWindows});
+                       setting.windows ? *setting.windows : noWindows,
+                       setting.controls ? *setting.controls : HostControlSystem()});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
