@@ -64,19 +64,25 @@ class Win32ControlSystem final : public ControlSystem {
   int32_t Selection(WindowId box, ListKind kind) override {
     return Answer(SendMessageA(Handle(box), MessagesOf(kind).getSelection, 0, 0));
   }
+  // Read in UTF-16 and turned into the ANSI code page here: asked for ANSI text, the box of
+  // another process answers in UTF-16 under Wine.
   bool EntryText(WindowId box, ListKind kind, int32_t index, std::string& text) override {
     text.clear();
     const ListMessages& messages = MessagesOf(kind);
     const LRESULT length =
-        SendMessageA(Handle(box), messages.textLength, static_cast<WPARAM>(index), 0);
+        SendMessageW(Handle(box), messages.textLength, static_cast<WPARAM>(index), 0);
     if (length < 0) return false;
     // Room beyond the length: an entry may grow between the two questions.
-    std::vector<char> buffer(static_cast<size_t>(length) + 256, '\0');
-    const LRESULT copied = SendMessageA(Handle(box), messages.text, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(buffer.data()));
+    std::vector<wchar_t> wide(static_cast<size_t>(length) + 256, L'\0');
+    const LRESULT copied = SendMessageW(Handle(box), messages.text, static_cast<WPARAM>(index),
+                                        reinterpret_cast<LPARAM>(wide.data()));
     if (copied < 0) return false;
-    buffer.back() = '\0';
-    text = buffer.data();
+    wide.back() = L'\0';
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return true;
+    text.assign(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, text.data(), size, nullptr, nullptr);
+    text.resize(static_cast<size_t>(size) - 1);
     return true;
   }
   bool ShowDropDown(WindowId combo, bool show) override {
