@@ -2,7 +2,7 @@
 # Controls for real: with the input target running, tavrix-run.exe runs a robot that drives its
 # controls with the control built-ins. Every global the robot set must read as expected, and
 # the target's log must show what its controls told it, in the order the robot acted: the
-# selection notifications, the tab change, two clicks of OK, the check box's click, the second
+# selection notifications, the tab changes, two clicks of OK, the check box's two clicks, the second
 # window coming in front, and then the keys arriving in the main window's second edit control.
 # Usage: drive_target_controls.sh WINE_EXEC TAVRIX_RUN INPUT_TARGET ROBOT EXPECTED_GLOBALS
 set -euo pipefail
@@ -59,8 +59,10 @@ expect_next ' command id=106 code=2 from=list sel=1 item=Banana$'
 expect_next ' command id=107 code=1 from=combo sel=1 item=Green$'
 expect_next ' command id=107 code=9 from=combo sel=1 item=Green$'
 expect_next ' tab sel=1$'
+expect_next ' tab sel=0$'
 expect_next ' clicked id=101$'
 expect_next ' clicked id=101$'
+expect_next ' clicked id=105$'
 expect_next ' clicked id=105$'
 expect_next ' activate second$'
 after_activation=$position
