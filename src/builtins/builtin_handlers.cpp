@@ -30,6 +30,10 @@
 #include "builtins/string_search_builtins.h"
 #include "builtins/timer_builtins.h"
 #include "builtins/value_test_builtins.h"
+#include "builtins/window_builtins.h"
+#include "builtins/window_info_builtins.h"
+#include "builtins/window_menu_builtins.h"
+#include "builtins/window_wait_builtins.h"
 
 namespace tavrix {
 namespace {
@@ -173,6 +177,33 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"MOUSEWHEEL", MouseWheelBuiltin},
     {"MOUSEGETPOS", MouseGetPosBuiltin},
     {"MOUSEGETCURSOR", MouseGetCursorBuiltin},
+    {"WINWAIT", WinWaitBuiltin},
+    {"WINWAITCLOSE", WinWaitCloseBuiltin},
+    {"WINWAITACTIVE", WinWaitActiveBuiltin},
+    {"WINWAITNOTACTIVE", WinWaitNotActiveBuiltin},
+    {"WINEXISTS", WinExistsBuiltin},
+    {"WINACTIVE", WinActiveBuiltin},
+    {"WINACTIVATE", WinActivateBuiltin},
+    {"WINCLOSE", WinCloseBuiltin},
+    {"WINKILL", WinKillBuiltin},
+    {"WINSETSTATE", WinSetStateBuiltin},
+    {"WINSHOW", WinSetStateBuiltin},
+    {"WINMOVE", WinMoveBuiltin},
+    {"WINSETTITLE", WinSetTitleBuiltin},
+    {"WINSETONTOP", WinSetOnTopBuiltin},
+    {"WINGETTITLE", WinGetTitleBuiltin},
+    {"WINGETTEXT", WinGetTextBuiltin},
+    {"WINGETCLASSLIST", WinGetClassListBuiltin},
+    {"WINGETPOS", WinGetPosBuiltin},
+    {"WINGETCLIENTSIZE", WinGetClientSizeBuiltin},
+    {"WINGETHANDLE", WinGetHandleBuiltin},
+    {"WINGETSTATE", WinGetStateBuiltin},
+    {"WINMENUSELECTITEM", WinMenuSelectItemBuiltin},
+    {"WINGETCARETPOS", WinGetCaretPosBuiltin},
+    {"WINMINIMIZEALL", WinMinimizeAllBuiltin},
+    {"WINMINIMIZEALLUNDO", WinMinimizeAllUndoBuiltin},
+    {"SARVIKWINGETTITLE", HostWinGetTitleBuiltin},
+    {"SARVIKWINSETTITLE", HostWinSetTitleBuiltin},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // and menus. Top-level windows are listed in the order they were added (the first is on top);
 // descendants depth first, in the order added. Messages posted or sent are recorded.
 
-#include <algorithm>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +42,16 @@ struct SimMessage {
 
 class SimWindowSystem final : public WindowSystem {
  public:
+  // A window with the fields that tell windows apart; the rest keep their defaults.
+  static SimWindow Make(WindowId parent, std::string className, std::string caption,
+                        std::string text = {}) {
+    SimWindow window;
+    window.parent = parent;
+    window.className = std::move(className);
+    window.caption = std::move(caption);
+    window.text = std::move(text);
+    return window;
+  }
   // Adds a window (parent 0: top-level) and gives its handle; handles start at 0x100.
   WindowId Add(SimWindow window) {
     const WindowId id = nextId_;
@@ -206,9 +216,14 @@ class SimWindowSystem final : public WindowSystem {
     attachments.push_back({thread, toThread, attach});
     return true;
   }
+  // The process's windows go with it.
   bool TerminateProcessOf(WindowId window, uint32_t) override {
     if (!Exists(window)) return false;
     terminated.push_back(window);
+    const uint32_t process = Get(window).process;
+    for (WindowId top : Children(0)) {
+      if (Exists(top) && Get(top).process == process) Remove(top);
+    }
     return true;
   }
 
@@ -239,7 +254,12 @@ class SimWindowSystem final : public WindowSystem {
 
  private:
   const SimWindow& Get(WindowId window) const {
-    static const SimWindow kNone{.visible = false, .enabled = false};
+    static const SimWindow kNone = [] {
+      SimWindow none;
+      none.visible = false;
+      none.enabled = false;
+      return none;
+    }();
     auto found = windows_.find(window);
     return found == windows_.end() ? kNone : found->second;
   }
