@@ -50,9 +50,10 @@ tr -d '\r' <"$log" | sed -n '/^ready$/,$p' | grep -v WM_MOUSEMOVE >"$work/events
 position=0
 expect_next() {
   local found
-  found=$(tail -n +"$((position + 1))" "$work/events" | grep -n -m 1 -E -- "$1" | cut -d: -f1) ||
-    fail "the target did not log, in order: $1"
-  position=$((position + found))
+  found=$(awk -v start="$position" -v pattern="$1" 'NR > start && $0 ~ pattern { print NR; exit }' \
+    "$work/events")
+  [ -n "$found" ] || fail "the target did not log, in order: $1"
+  position=$found
 }
 expect_next ' command id=106 code=1 from=list sel=1 item=Banana$'
 expect_next ' command id=106 code=2 from=list sel=1 item=Banana$'
@@ -70,7 +71,8 @@ expect_next '^text2 hello world$'
 expect_next '^text2 hello worldxx$'
 [ "$(grep -c ' clicked id=101$' "$work/events")" -eq 2 ] || fail "OK was not clicked exactly twice"
 # Nothing took the second window's place in front before the keys arrived.
-if sed -n "$((after_activation + 1)),${position}p" "$work/events" | grep -q ' activate '; then
+if awk -v from="$after_activation" -v to="$position" \
+  'NR > from && NR <= to && / activate / { found = 1 } END { exit !found }' "$work/events"; then
   fail "another window became active before the keys arrived"
 fi
 exit 0
