@@ -2,8 +2,8 @@
 # The window functions for real: with the input target running, tavrix-run.exe runs a robot that
 # calls each window function against the target's two windows and collects every value that is
 # not the expected one in $FAILURES. Handles and rectangles that only the running target knows
-# are filled into the robot from the target's log. The log must then show exactly the menu
-# commands the robot chose.
+# are filled into the robot from the target's log. Menus are chosen in tests/win32: Wine cannot
+# read another program's menus.
 # Usage: windows_in_target.sh WINE_EXEC TAVRIX_RUN INPUT_TARGET ROBOT_TEMPLATE
 set -euo pipefail
 wine_exec="$1"
@@ -57,9 +57,6 @@ sed -e "s/@MAIN@/$(handle main)/g" -e "s/@SECOND@/$(handle second)/g" \
 globals=$(tr -d '\r' <"$work/run.out")
 grep -qx '\$FAILURES = ""' <<<"$globals" || fail "unexpected values: $(grep '^\$FAILURES' <<<"$globals")"
 
-# The menu items chosen, each once, from the menu; nothing for the refused paths.
-commands=$(tr -d '\r' <"$log" | sed -n 's/^[0-9]* command id=\([0-9]*\) code=0 from=menu$/\1/p' | tr '\n' ' ')
-[ "$commands" = "212 232 202 " ] || fail "menu commands received: '$commands', expected '212 232 202 '"
 # WinKill closed the program through its close message.
 wait "$target_pid" || fail "the target did not end cleanly"
 target_pid=""

@@ -208,5 +208,23 @@ TEST(WindowMatch, WaitsEndOnTheirConditionOrTimeOut) {
   EXPECT_EQ(delayed.result, "1/10");
 }
 
+// An AdLib function that runs during a wait and searches for other windows leaves the wait
+// looking for its own window.
+TEST(WindowMatch, InterruptingFunctionsLeaveTheWaitsSearchAsItWas) {
+  Desktop desktop;
+  ScriptOutcome outcome = desktop.Run({
+      "AdLibEnable(\"Other\", 10)",
+      "$v = WinWaitClose(\"Hung\", \"\", 1)",
+      "$r = $v & \"/\" & $runs",
+      "Func Other()",
+      "  Global $runs = 1",
+      "  WinKill(\"Hung\")",
+      "  WinExists(\"Calc\")",
+      "EndFunc",
+  });
+  EXPECT_TRUE(outcome.reports.empty());
+  EXPECT_EQ(outcome.result, "1/1");
+}
+
 }  // namespace
 }  // namespace tavrix
