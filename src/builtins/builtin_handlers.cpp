@@ -7,6 +7,7 @@
 #include "builtins/bit_builtins.h"
 #include "builtins/clipboard_builtins.h"
 #include "builtins/builtin_table.h"
+#include "builtins/control_builtins.h"
 #include "builtins/drive_builtins.h"
 #include "builtins/engine_service_builtins.h"
 #include "builtins/environment_builtins.h"
@@ -47,8 +48,8 @@
 namespace tavrix {
 namespace {
 
-// Every built-in that this version performs. A name missing here is not available yet.
-constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
+// The handler of every built-in, by name.
+constexpr std::pair<std::string_view, BuiltinHandler> kBuiltinHandlers[] = {
     {"OPT", OptionBuiltin},
     {"SARVIKSETOPTION", OptionBuiltin},
     {"ABS", AbsBuiltin},
@@ -158,6 +159,20 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
     {"KEYSEND", KeySendBuiltin},
     {"KEYDOWN", KeyDownBuiltin},
     {"KEYUP", KeyUpBuiltin},
+    {"CONTROLCLICK", ControlClickBuiltin},
+    {"CONTROLCOMMAND", ControlCommandBuiltin},
+    {"CONTROLDISABLE", ControlDisableBuiltin},
+    {"CONTROLENABLE", ControlEnableBuiltin},
+    {"CONTROLFOCUS", ControlFocusBuiltin},
+    {"CONTROLGETFOCUS", ControlGetFocusBuiltin},
+    {"CONTROLGETPOS", ControlGetPosBuiltin},
+    {"CONTROLGETTEXT", ControlGetTextBuiltin},
+    {"CONTROLHIDE", ControlHideBuiltin},
+    {"CONTROLMOVE", ControlMoveBuiltin},
+    {"CONTROLSEND", ControlSendBuiltin},
+    {"CONTROLSETTEXT", ControlSetTextBuiltin},
+    {"CONTROLSHOW", ControlShowBuiltin},
+    {"STATUSBARGETTEXT", StatusBarGetTextBuiltin},
     {"REGREAD", RegReadBuiltin},
     {"REGWRITE", RegWriteBuiltin},
     {"REGDELETE", RegDeleteBuiltin},
@@ -254,7 +269,7 @@ constexpr std::pair<std::string_view, BuiltinHandler> kAvailableBuiltins[] = {
 BuiltinHandler BuiltinHandlerFor(int index) {
   static const std::array<BuiltinHandler, kBuiltinCount> handlers = [] {
     std::array<BuiltinHandler, kBuiltinCount> byIndex{};
-    for (const auto& [name, handler] : kAvailableBuiltins) byIndex[LookupBuiltin(name)] = handler;
+    for (const auto& [name, handler] : kBuiltinHandlers) byIndex[LookupBuiltin(name)] = handler;
     return byIndex;
   }();
   return index >= 0 && index < kBuiltinCount ? handlers[index] : nullptr;

@@ -27,8 +27,7 @@ class BuiltinArguments {
 using BuiltinHandler = int (*)(ScriptEngine& engine, const BuiltinArguments& arguments,
                                Variant& result);
 
-// The handler of the built-in at `index`; nullptr while its family is not available in this
-// version (calling it is then a fatal error that names the function).
+// The handler of the built-in at `index` of BuiltinTable; every built-in has one.
 BuiltinHandler BuiltinHandlerFor(int index);
 
 }  // namespace tavrix

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "builtins/control_find.h"
 #include "engine/script_engine.h"
 #include "keyboard/display_key_names.h"
 
 namespace tavrix {
-namespace {
 
 // The sender follows the options as OPT last set them.
 KeySender& SenderWithOptions(ScriptEngine& engine) {
@@ -22,6 +22,8 @@ KeySender& SenderWithOptions(ScriptEngine& engine) {
   engine.Keys().SetSettings(settings);
   return engine.Keys();
 }
+
+namespace {
 
 // The count of KEYSEND: decimal text, 1 when empty or absent.
 int64_t PressCount(const BuiltinArguments& arguments) {
@@ -44,18 +46,28 @@ int64_t PressCount(const BuiltinArguments& arguments) {
 
 enum class KeyAction { Press, Down, Up };
 
-// The window and control arguments: empty ones mean the active window, the only window these
-// built-ins can address until windows can be searched for.
-int SendToActiveWindow(ScriptEngine& engine, const BuiltinArguments& arguments,
-                       std::string_view name, KeyAction action) {
-  if (!arguments[0].AsText().empty() || !arguments[1].AsText().empty() ||
-      !arguments[2].AsText().empty()) {
-    engine.ReportMessage(std::string(name) +
-                         " with a window title, text or control is not available in this "
-                         "version of Tavrix.");
-    return 1;
+// The key goes to the control that the title, text and control arguments name. Empty ones, as
+// the robot editor writes them, name the active window: its keys go through the system's input
+// so that they reach its focused control, as they do for the active window found by a search.
+// Any other window or control gets them posted. Nothing is sent when nothing is found.
+int SendToControl(ScriptEngine& engine, const BuiltinArguments& arguments, KeyAction action,
+                  Variant& result) {
+  const std::string& title = arguments[0].AsText();
+  const std::string& text = arguments[1].AsText();
+  const std::string& control = arguments[2].AsText();
+  WindowId target = 0;
+  if (!title.empty() || !text.empty() || !control.empty()) {
+    FoundControl found;
+    if (!FindControl(engine, title, text, control, found)) {
+      result = Variant::Integer(0);
+      return 0;
+    }
+    const bool activeWindow =
+        control.empty() && found.control == engine.Windows().ForegroundWindow();
+    if (!activeWindow) target = found.control;
   }
   KeySender& sender = SenderWithOptions(engine);
+  sender.SetTarget(target);
   const auto virtualKey = static_cast<uint8_t>(KeyCode(arguments[3].AsText()));
   switch (action) {
     case KeyAction::Press:
@@ -80,16 +92,16 @@ int SendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant
   return 0;
 }
 
-int KeySendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  return SendToActiveWindow(engine, arguments, "KEYSEND", KeyAction::Press);
+int KeySendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+  return SendToControl(engine, arguments, KeyAction::Press, result);
 }
 
-int KeyDownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  return SendToActiveWindow(engine, arguments, "KEYDOWN", KeyAction::Down);
+int KeyDownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+  return SendToControl(engine, arguments, KeyAction::Down, result);
 }
 
-int KeyUpBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  return SendToActiveWindow(engine, arguments, "KEYUP", KeyAction::Up);
+int KeyUpBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+  return SendToControl(engine, arguments, KeyAction::Up, result);
 }
 
 }  // namespace tavrix

@@ -5,6 +5,11 @@
 
 namespace tavrix {
 
+class KeySender;
+
+// The engine's sender with the settings the options give it now.
+KeySender& SenderWithOptions(ScriptEngine& engine);
+
 int SendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int KeySendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
 int KeyDownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);

@@ -79,13 +79,7 @@ int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position,
 int ScriptEngine::CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result) {
   result = Variant::Integer(1);
   ErrorCode = 0;
-  BuiltinHandler handler = BuiltinHandlerFor(index);
-  if (handler == nullptr) {
-    ReportMessage(std::string(BuiltinTable[index].name) +
-                  " is not available in this version of Tavrix.");
-    return 1;
-  }
-  return handler(*this, BuiltinArguments(arguments), result);
+  return BuiltinHandlerFor(index)(*this, BuiltinArguments(arguments), result);
 }
 
 }  // namespace tavrix

@@ -177,6 +177,7 @@ class ScriptEngine final : public ErrorReporter {
   ScriptWindows& PopupWindows() { return host_.scriptWindows; }
   KeyboardInput& KeyboardPort() { return host_.keyboard; }
   WindowSystem& Windows() { return host_.windows; }
+  ControlSystem& Controls() { return host_.controls; }
   WindowSearch& Search() { return windowSearch_; }
   // The window that stands for the engine's host program; 0 while it has none.
   WindowId HostWindow() const { return hostWindow_; }

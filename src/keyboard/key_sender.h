@@ -50,6 +50,9 @@ class KeySender {
   // Every character typed as itself.
   void SendKeysRaw(std::string_view text, WindowId target);
 
+  // The window that PressKey, KeyEventDown and KeyEventUp post to; 0 injects them into the
+  // system's input stream. SendKeys and SendKeysRaw set it too.
+  void SetTarget(WindowId target) { target_ = target; }
   void PressKey(uint8_t virtualKey, bool extended = false);
   void KeyEventDown(uint8_t virtualKey, bool extended = false);
   void KeyEventUp(uint8_t virtualKey, bool extended = false);

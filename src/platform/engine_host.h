@@ -2,12 +2,13 @@
 // What the script engine needs from the system while it runs: the thread's message queue, a
 // millisecond clock with sleeping, a place to show error reports, the environment, the facts
 // that macros read, the keyboard (its layout, key state and injection), the mouse, the system
-// hotkeys that scripts set, the registry, the processes, the desktop's windows, the screen's
-// pixels and the windows that scripts show.
+// hotkeys that scripts set, the registry, the processes, the desktop's windows and what
+// particular kinds of controls answer, the screen's pixels and the windows that scripts show.
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/control_system.h"
 #include "platform/environment.h"
 #include "platform/keyboard_input.h"
 #include "platform/mouse_input.h"
@@ -68,6 +69,8 @@ struct EngineHost {
   ScriptWindows& scriptWindows = HostScriptWindows();
   // Tests hand in a simulated desktop; everyone else uses the system's.
   WindowSystem& windows = HostWindowSystem();
+  // Tests hand in simulated controls beside the simulated desktop.
+  ControlSystem& controls = HostControlSystem();
 };
 
 }  // namespace tavrix

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "builtins/builtin_handlers.h"
+
 namespace tavrix {
 namespace {
 
@@ -20,6 +22,12 @@ TEST(BuiltinTable, NamesAreUniqueUpperCaseWordsThatLookUpToTheirEntry) {
   EXPECT_EQ(LookupBuiltin("mouseclick"), -1) << "lookup takes the upper-cased word";
   EXPECT_EQ(LookupBuiltin("SLEEP"), -1);
   EXPECT_EQ(LookupBuiltin(""), -1);
+}
+
+TEST(BuiltinTable, EveryBuiltInHasItsHandler) {
+  for (int i = 0; i < kBuiltinCount; ++i) {
+    EXPECT_NE(BuiltinHandlerFor(i), nullptr) << BuiltinTable[i].name;
+  }
 }
 
 TEST(BuiltinTable, FamiliesHoldTheDocumentedNumberOfNames) {

@@ -54,14 +54,12 @@ TEST(KeyboardBuiltins, KeySendKeyDownAndKeyUpTakeEditorKeyNames) {
             "d123 u123 d123 u123 dX uX d188 u188 d188 u188 d188 u188 dX uX d160 u160 d9 u9");
 }
 
-TEST(KeyboardBuiltins, NamedWindowsAreRefusedUntilWindowsCanBeSearched) {
-  ScriptOutcome outcome = RunScript({"KeySend(\"Untitled\", \"\", \"\", \"X\")", "$r = 1"});
-  ASSERT_EQ(outcome.reports.size(), 1u);
-  EXPECT_NE(outcome.reports[0].find(
-                "KEYSEND with a window title, text or control is not available in this version"),
-            std::string::npos);
+TEST(KeyboardBuiltins, ANamedWindowThatIsNotThereGetsNoKeys) {
+  ScriptOutcome outcome = RunScript({"$r = KeySend(\"Untitled\", \"\", \"\", \"X\")",
+                                     "$r = $r & KeyDown(\"\", \"\", \"Edit1\", \"X\")"});
+  EXPECT_TRUE(outcome.reports.empty());
   EXPECT_TRUE(outcome.keyEvents.empty());
-  EXPECT_EQ(outcome.result, "");
+  EXPECT_EQ(outcome.result, "00");
 }
 
 TEST(KeyNames, NamesAndCodesBothWays) {

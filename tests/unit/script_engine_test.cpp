@@ -64,8 +64,6 @@ TEST(ScriptEngine, ErrorsStopTheRunWithTheirReport) {
       // block's remembered lines, must still evaluate it and report it on its own line.
       {{"For $i = 1 To 2", "If $i = 1 Then", "$r = 1", "ElseIf $undefined Then", "EndIf", "Next"},
        "Line 4:\n\nElseIf $undefined Then\nElseIf ^ ERROR\n\nError: Variable used without being declared."},
-      {{"WinGetTitle(\"a\")"},
-       "Line 1:\n\nWinGetTitle(\"a\")\n\nError: WINGETTITLE is not available in this version of Tavrix."},
   };
   for (const Case& c : cases) {
     ScriptOutcome outcome = RunScript(c.lines);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/script_engine.h"
+#include "platform/sim/sim_control_system.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_mouse.h"
@@ -42,6 +43,7 @@ struct SimSetting {
   SimProcesses* processes = nullptr;  // the host's processes when none are given
   const Environment* hostEnvironment = nullptr;  // used instead of `environment` when given
   SimWindowSystem* windows = nullptr;  // a desktop without windows when none is given
+  SimControlSystem* controls = nullptr;  // controls that answer nothing when none are given
   ScreenPoint pointer;
   ScreenPoint foregroundOrigin;
   uintptr_t cursor = 0;
@@ -82,7 +84,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
                                       : HostScreenPixels(),
                        setting.scriptWindows ? static_cast<ScriptWindows&>(*setting.scriptWindows)
                                        : HostScriptWindows(),
-                       setting.windows ? *setting.windows : noWindows});
+                       setting.windows ? *setting.windows : noWindows,
+                       setting.controls ? *setting.controls : HostControlSystem()});
   ScriptOutcome outcome;
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
