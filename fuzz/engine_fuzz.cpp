@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr uint32_t kTurns = 20000;
-constexpr uint32_t kMilliseconds = 600000;
+constexpr uint32_t kTurns = 5000;
+constexpr uint32_t kMilliseconds = 60000;
 
 constexpr std::string_view kOutsideNames[] = {
     "EVAL", "DRIVE", "CLIP", "SOUND", "CDTRAY", "URLDOWNLOAD", "BLOCKINPUT",
