@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "builtins/ascii_case.h"
 #include "builtins/control_builtins.h"
 #include "builtins/control_click.h"
 #include "builtins/control_find.h"
@@ -26,20 +27,6 @@ constexpr uint8_t kRightArrow = 39;
 constexpr uint32_t kSelectionChanged = 1;
 constexpr uint32_t kComboSelectionAccepted = 9;
 constexpr uint32_t kListDoubleClicked = 2;
-
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (UpperAscii(text[i]) != UpperAscii(prefix[i])) return false;
-  }
-  return true;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && StartsWithIgnoringCase(a, b);
-}
 
 enum class Kind { ListBox, ComboBox, Other };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "builtins/ascii_case.h"
+
 namespace tavrix {
 namespace {
 
@@ -11,13 +13,6 @@ constexpr size_t kMaxValueBytes = 65535;
 constexpr std::pair<std::string_view, unsigned long> kTypeNames[] = {
     {"REG_SZ", 1}, {"REG_EXPAND_SZ", 2}, {"REG_BINARY", 3}, {"REG_DWORD", 4}, {"REG_MULTI_SZ", 7},
 };
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-           return upper(x) == upper(y);
-         });
-}
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

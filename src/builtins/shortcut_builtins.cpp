@@ -23,8 +23,8 @@ bool EndsWithLinkExtension(const std::string& path) {
   return ending == kLinkExtension;
 }
 
-// A link's hotkey is always Ctrl+Alt with the key, and Shift when the specification asks for
-// it. False when the text is not a key specification.
+// A link's hotkey is always Ctrl+Alt with the key, and Shift when the key text asks for it.
+// False when the text names no key.
 bool LinkHotkey(ScriptEngine& engine, const std::string& text, uint16_t& hotkey) {
   KeySpec spec;
   if (!ParseKeySpec(text, engine.Layout(), spec)) return false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "builtins/ascii_case.h"
 #include "engine/script_engine.h"
 #include "platform/window_system.h"
 
@@ -14,20 +15,6 @@ constexpr size_t kTitleLimit = 1024;
 constexpr size_t kTextLimit = 32767;
 constexpr int32_t kShowRestore = 9;
 constexpr uint8_t kAltKey = 18;
-
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (UpperAscii(text[i]) != UpperAscii(prefix[i])) return false;
-  }
-  return true;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && StartsWithIgnoringCase(a, b);
-}
 
 bool TitleMatches(WindowSystem& windows, WindowId candidate, const std::string& title,
                   int32_t mode) {

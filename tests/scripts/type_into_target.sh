@@ -9,26 +9,13 @@ runner="$2"
 target="$3"
 expected=$(cat "$4")
 shift 4
-source "$(dirname "$wine_exec")/wine-env.sh"
-work=$(mktemp -d)
-target_pid=""
-cleanup() {
-  if [ -n "$target_pid" ]; then
-    kill "$target_pid" 2>/dev/null || true
-    wait "$target_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
+source "$(dirname "$0")/target_session.sh" "$wine_exec"
+fail() {
+  echo "$1"
+  exit 1
 }
-trap cleanup EXIT
 
-log="$work/target.log"
-"$wine_exec" "$target" "$(winepath -w "$log" 2>/dev/null)" >/dev/null 2>&1 &
-target_pid=$!
-for _ in $(seq 100); do
-  grep -q '^ready' "$log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q '^ready' "$log" || { echo "the input target did not start"; exit 1; }
+start_target "$wine_exec" "$target" "input target"
 
 for robot in "$@"; do
   "$wine_exec" "$runner" "$robot" >"$work/run.out" 2>&1 || { cat "$work/run.out"; exit 1; }

@@ -10,17 +10,7 @@ wine_exec="$1"
 runner="$2"
 target="$3"
 template="$4"
-source "$(dirname "$wine_exec")/wine-env.sh"
-work=$(mktemp -d)
-target_pid=""
-cleanup() {
-  if [ -n "$target_pid" ]; then
-    kill "$target_pid" 2>/dev/null || true
-    wait "$target_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/target_session.sh" "$wine_exec"
 fail() {
   echo "$1"
   cat "$work/run.out" 2>/dev/null || true
@@ -28,14 +18,7 @@ fail() {
   exit 1
 }
 
-log="$work/target.log"
-"$wine_exec" "$target" "$(winepath -w "$log" 2>/dev/null)" >/dev/null 2>&1 &
-target_pid=$!
-for _ in $(seq 100); do
-  grep -q '^ready' "$log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q '^ready' "$log" || fail "the input target did not start"
+start_target "$wine_exec" "$target" "input target"
 
 handle() { tr -d '\r' <"$log" | sed -n "s/^handle $1 \([0-9A-F]*\)$/\1/p"; }
 rectangle() {

@@ -45,7 +45,7 @@ TEST(FileCreateShortcut, EveryFieldIsReadBack) {
   ASSERT_GT(bytes.size(), 0x40u);
   EXPECT_EQ(bytes[0x3C], 3);
 
-  // The hotkey is Ctrl+Alt with the key, Shift kept from the specification.
+  // The hotkey is Ctrl+Alt with the key, Shift kept from the key text.
   ShellLink link;
   ASSERT_TRUE(LoadShellLink(folder.File("link.lnk"), link));
   EXPECT_EQ(link.hotkey, ((kLinkHotkeyControl | kLinkHotkeyAlt | kLinkHotkeyShift) << 8) | 'A');
