@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "builtins/builtin_table.h"
+#include "engine/value_memory.h"
 #include "engine/script_engine.h"
 #include "fuzz_budget.h"
 #include "platform/sim/sim_engine_host.h"
@@ -63,6 +64,15 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 }  // namespace
+
+// A script may ask for as much memory as it likes; the engine must end its run with a report
+// when the memory is not there. The sanitizers make every value cost more and the fuzzer stops
+// at 2 GB, so the value bounds are lowered here.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tavrix::ValueMemory::SetArrayLimit(int64_t{256} * 1024 * 1024);
+  tavrix::ValueMemory::SetTextLimit(int64_t{64} * 1024 * 1024);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tavrix;

@@ -16,10 +16,13 @@
 
 namespace {
 
-// A scratch folder of this process's own, with the robot's file in it.
+// A scratch folder of this process's own, with the robot's file in it; in memory where the
+// system offers it, since every input is written and read back several times.
 const std::string& ScratchFolder() {
   static const std::string folder = [] {
-    std::string made = "/tmp/tavrix-fuzz-robot-" + std::to_string(getpid());
+    struct stat shared_memory {};
+    const std::string root = stat("/dev/shm", &shared_memory) == 0 ? "/dev/shm" : "/tmp";
+    std::string made = root + "/tavrix-fuzz-robot-" + std::to_string(getpid());
     mkdir(made.c_str(), 0700);
     return made;
   }();

@@ -10,6 +10,7 @@ inline constexpr int kMessageCount = 61;
 inline constexpr int kInternalErrorCaption = 1;
 
 // The numbers of the messages that the engine reports.
+inline constexpr int kErrorOutOfMemory = 2;
 inline constexpr int kErrorBadFunc = 4;
 inline constexpr int kErrorUnableToParseLine = 6;
 inline constexpr int kErrorMissingRightBracket = 7;

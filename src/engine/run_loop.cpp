@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "builtins/window_match.h"
 #include "engine/messages.h"
@@ -84,7 +85,14 @@ int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
       RunState = kStopping;
       continue;
     }
-    if (const TokenList* line = LineTokens(currentLine_, scratch)) ExecuteLine(*line, nextLine_);
+    try {
+      if (const TokenList* line = LineTokens(currentLine_, scratch)) ExecuteLine(*line, nextLine_);
+    } catch (const std::bad_alloc&) {
+      // A value the line asked for did not fit in memory or passed a value bound:
+      // the run ends with a report, and the nested executions it is part of end as after
+      // any other error.
+      ReportError(kErrorOutOfMemory, -1);
+    }
   }
 
   ReturnFlag = false;

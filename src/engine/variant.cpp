@@ -5,24 +5,49 @@
 #include <new>
 #include <vector>
 
+#include "engine/value_memory.h"
 #include "engine/number_text.h"
 
 namespace tavrix {
 
 // An Array's shape and its row-major elements; an element stays nullptr until first used, so
-// a large array costs one pointer per element until it is filled.
+// a large array costs one pointer per element until it is filled. What it holds is counted
+// against the array memory bound before it is allocated.
 struct Variant::ArrayStorage {
+  // The heap a made element takes: the value, its shared-ownership block and the allocator's
+  // bookkeeping.
+  static constexpr int64_t kElementBytes = sizeof(Variant) + 4 * sizeof(void*);
+
   std::vector<int32_t> sizes;
   // Shared so that a ByRef binding can keep its element alive when the array is reshaped or
   // replaced while the function runs.
   std::vector<std::shared_ptr<Variant>> elements;
   int64_t madeCount = 0;
+  int64_t countedBytes = 0;
+
+  ArrayStorage() = default;
+  ArrayStorage(const ArrayStorage&) = delete;
+  ArrayStorage& operator=(const ArrayStorage&) = delete;
+  ~ArrayStorage() { ValueMemory::ReleaseArrayBytes(countedBytes); }
+
+  // Throws std::bad_alloc when the bound would be passed, with nothing allocated.
+  void MakeSlots(size_t count) {
+    Count(static_cast<int64_t>(count * sizeof(std::shared_ptr<Variant>)));
+    elements.resize(count);
+  }
+  void CountElement() { Count(kElementBytes); }
 
   // Row-major position of in-range subscripts (one per dimension).
   size_t IndexOf(std::span<const int32_t> subscripts) const {
     size_t index = 0;
     for (size_t i = 0; i < sizes.size(); ++i) index = index * sizes[i] + subscripts[i];
     return index;
+  }
+
+ private:
+  void Count(int64_t bytes) {
+    ValueMemory::ReserveArrayBytes(bytes);
+    countedBytes += bytes;
   }
 };
 
@@ -62,10 +87,12 @@ Variant::Variant(const Variant& other)
     const ArrayStorage& source = *other.array_;
     array_ = std::make_unique<ArrayStorage>();
     array_->sizes = source.sizes;
-    array_->elements.resize(source.elements.size());
-    array_->madeCount = source.madeCount;
+    array_->MakeSlots(source.elements.size());
     for (size_t i = 0; i < source.elements.size(); ++i) {
-      if (source.elements[i]) array_->elements[i] = std::make_shared<Variant>(*source.elements[i]);
+      if (!source.elements[i]) continue;
+      array_->CountElement();
+      array_->elements[i] = std::make_shared<Variant>(*source.elements[i]);
+      ++array_->madeCount;
     }
   }
 }
@@ -176,6 +203,7 @@ void Variant::SetString(std::string text) {
 
 void Variant::AppendText(std::string_view text) {
   if (kind_ != Kind::String) return;
+  ValueMemory::CheckTextLength(text_.size() + text.size());
   text_ += text;
   numberValid_ = false;
   integerValid_ = false;
@@ -293,7 +321,7 @@ bool Variant::MakeArray(std::span<const int32_t> sizes) {
   try {
     storage = std::make_unique<ArrayStorage>();
     storage->sizes.assign(sizes.begin(), sizes.end());
-    storage->elements.resize(static_cast<size_t>(total));
+    storage->MakeSlots(static_cast<size_t>(total));
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -311,6 +339,7 @@ std::shared_ptr<Variant>* Variant::ElementSlot(std::span<const int32_t> subscrip
   }
   std::shared_ptr<Variant>& element = array_->elements[array_->IndexOf(subscripts)];
   if (!element) {
+    array_->CountElement();
     element = std::make_shared<Variant>();
     ++array_->madeCount;
   }
@@ -355,8 +384,13 @@ void Variant::TransferOverlap(const ArrayStorage& old, Transfer transfer) {
     const size_t oldIndex = old.IndexOf(position);
     std::shared_ptr<Variant>& target = fresh.elements[fresh.IndexOf(position)];
     if (old.elements[oldIndex]) {
-      if (!target) ++fresh.madeCount;
-      transfer(oldIndex, target);
+      if (!target) {
+        fresh.CountElement();
+        transfer(oldIndex, target);
+        ++fresh.madeCount;
+      } else {
+        transfer(oldIndex, target);
+      }
     }
     size_t dimension = dimensions;
     while (dimension > 0 && ++subscripts[dimension - 1] == overlap[dimension - 1]) {

@@ -42,7 +42,8 @@ class Variant {
   // A non-owning pointer for ByRef passing: the target must outlive this value.
   void SetReference(Variant* target);
   // Appends to a String's text in place (the Number readings are recomputed when next asked);
-  // does nothing to other kinds.
+  // does nothing to other kinds. Throws std::bad_alloc, the text unchanged, past the text
+  // limit (value_memory.h).
   void AppendText(std::string_view text);
   void CopyFrom(const Variant& source);
 
