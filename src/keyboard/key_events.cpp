@@ -1,5 +1,6 @@
-// KeySender: single key events, injected or posted, the modifiers around a key, toggle keys,
-// the joining of input threads and the release of what a run left down.
+// KeySender: single key events, injected or posted, the pauses between them, the modifiers
+// around a key, toggle keys, the joining of input threads and the release of what a run left
+// down.
 
 #include "keyboard/key_sender.h"
 
@@ -29,6 +30,24 @@ bool IsToggleKey(uint8_t virtualKey) {
 }
 
 }  // namespace
+
+void KeySender::Pause(int32_t milliseconds) {
+  if (milliseconds < 0) return;
+  int64_t now = 0;
+  int64_t ticksPerSecond = 0;
+  if (!clock_.HighResolutionCounter(now, ticksPerSecond)) {
+    clock_.PreciseSleep(milliseconds);
+    return;
+  }
+  const int64_t length = milliseconds * ticksPerSecond / 1000;
+  // The first pause, and one that comes more than its own length late (after a slow event or
+  // in a later send), start the schedule afresh: the keys never hurry to catch up.
+  if (!pauseScheduled_ || now - pauseDue_ > length) pauseDue_ = now;
+  pauseScheduled_ = true;
+  pauseDue_ += length;
+  if (milliseconds == 0) return clock_.PreciseSleep(0);  // a yield, whatever the schedule says
+  clock_.SleepUntilCounter(pauseDue_);
+}
 
 void KeySender::PressKey(uint8_t virtualKey, bool extended) {
   KeyEventDown(virtualKey, extended);

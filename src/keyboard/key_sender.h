@@ -79,7 +79,10 @@ class KeySender {
   void InjectModifier(uint8_t virtualKey, uint16_t scanCode, bool release);
   void InjectKey(uint8_t virtualKey, bool extended, bool release);
   void KeyEvent(uint8_t virtualKey, bool extended, bool release);
-  void Pause(int32_t milliseconds) { clock_.PreciseSleep(milliseconds); }
+  // -1 no pause, 0 a yield. Pauses keep to a schedule: each ends its length after the previous
+  // one was due to end, so the time the system takes to inject an event is not added to every
+  // pause.
+  void Pause(int32_t milliseconds);
 
   void AttachInputThreads();
   void DetachInputThreads();
@@ -89,6 +92,8 @@ class KeySender {
   KeyboardInput& keyboard_;
   Clock& clock_;
   const std::atomic<bool>* stopRequest_;
+  bool pauseScheduled_ = false;
+  int64_t pauseDue_ = 0;  // high-resolution counter ticks
   KeySendSettings settings_;
   uint32_t modifierState_ = 0;
   WindowId target_ = 0;

@@ -38,6 +38,9 @@ class Clock {
   // A pause exact to the millisecond: below the system sleep's resolution it yields in a loop
   // on the high-resolution counter. A negative value returns at once; 0 yields once.
   virtual void PreciseSleep(int32_t milliseconds) = 0;
+  // Waits until the high-resolution counter reads `ticks` or later, yielding out what is below
+  // the system sleep's resolution. Only for a clock whose counter is available.
+  virtual void SleepUntilCounter(int64_t ticks) = 0;
   // The high-resolution counter's value and its ticks per second; false when there is none.
   virtual bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) = 0;
 };

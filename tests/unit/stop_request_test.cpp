@@ -31,6 +31,10 @@ class StopRequestingClock final : public Clock {
   void PreciseSleep(int32_t milliseconds) override {
     Advance(milliseconds > 0 ? static_cast<uint32_t>(milliseconds) : 0);
   }
+  void SleepUntilCounter(int64_t ticks) override {
+    const int64_t remaining = ticks - static_cast<int64_t>(now) * 1000;
+    Advance(remaining > 0 ? static_cast<uint32_t>((remaining + 999) / 1000) : 0);
+  }
   bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override {
     ticks = static_cast<int64_t>(Advance(0)) * 1000;
     ticksPerSecond = 1000000;

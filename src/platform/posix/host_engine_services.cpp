@@ -31,6 +31,13 @@ class SteadyClock final : public Clock {
     if (milliseconds >= kSleepResolution) std::this_thread::sleep_until(end);
     while (std::chrono::steady_clock::now() < end) std::this_thread::yield();
   }
+  void SleepUntilCounter(int64_t ticks) override {
+    const std::chrono::steady_clock::time_point end{std::chrono::steady_clock::duration(ticks)};
+    if (end - std::chrono::steady_clock::now() >= std::chrono::milliseconds(kSleepResolution)) {
+      std::this_thread::sleep_until(end);
+    }
+    while (std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  }
   bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override {
     ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     ticksPerSecond = std::chrono::steady_clock::period::den / std::chrono::steady_clock::period::num;

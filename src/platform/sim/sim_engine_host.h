@@ -26,6 +26,9 @@ class SimClock final : public Clock {
   void PreciseSleep(int32_t milliseconds) override {
     if (milliseconds > 0) now += static_cast<uint32_t>(milliseconds);
   }
+  void SleepUntilCounter(int64_t ticks) override {
+    if (ticks > static_cast<int64_t>(now) * 1000) now = static_cast<uint32_t>((ticks + 999) / 1000);
+  }
   // The counter ticks in microseconds of the simulated time.
   bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override {
     ticks = static_cast<int64_t>(now) * 1000;

@@ -24,22 +24,35 @@ uint32_t Win32Clock::Milliseconds() { return GetTickCount(); }
 
 void Win32Clock::Sleep(uint32_t milliseconds) { ::Sleep(milliseconds); }
 
+namespace {
+
+// The system sleep's granularity: about 55 ms on the Windows 95 family, 10 on NT.
+int32_t SleepResolution() { return (GetVersion() & 0x80000000u) != 0 ? 55 : 10; }
+
+}  // namespace
+
 void Win32Clock::PreciseSleep(int32_t milliseconds) {
   if (milliseconds < 0) return;
-  // The system sleep's granularity: about 55 ms on the Windows 95 family, 10 on NT.
-  const bool windows95Family = (GetVersion() & 0x80000000u) != 0;
-  const int32_t threshold = windows95Family ? 55 : 10;
   int64_t start = 0;
   int64_t frequency = 0;
-  if (milliseconds == 0 || milliseconds >= threshold || !HighResolutionCounter(start, frequency)) {
+  if (milliseconds == 0 || milliseconds >= SleepResolution() ||
+      !HighResolutionCounter(start, frequency)) {
     ::Sleep(static_cast<DWORD>(milliseconds));
     return;
   }
-  int64_t now = start;
-  do {
+  SleepUntilCounter(start + milliseconds * frequency / 1000);
+}
+
+void Win32Clock::SleepUntilCounter(int64_t ticks) {
+  int64_t now = 0;
+  int64_t frequency = 0;
+  if (!HighResolutionCounter(now, frequency)) return;
+  const int64_t remaining = (ticks - now) * 1000 / frequency;
+  if (remaining >= SleepResolution()) ::Sleep(static_cast<DWORD>(remaining));
+  while (now < ticks) {
     ::Sleep(0);
     HighResolutionCounter(now, frequency);
-  } while ((now - start) * 1000 / frequency < milliseconds);
+  }
 }
 
 bool Win32Clock::HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) {

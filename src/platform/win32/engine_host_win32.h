@@ -22,6 +22,7 @@ class Win32Clock final : public Clock {
   uint32_t Milliseconds() override;
   void Sleep(uint32_t milliseconds) override;
   void PreciseSleep(int32_t milliseconds) override;
+  void SleepUntilCounter(int64_t ticks) override;
   bool HighResolutionCounter(int64_t& ticks, int64_t& ticksPerSecond) override;
 };
 
