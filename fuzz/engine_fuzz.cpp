@@ -14,6 +14,7 @@
 #include "builtins/builtin_table.h"
 #include "engine/value_memory.h"
 #include "engine/script_engine.h"
+#include "budget_keyboard.h"
 #include "fuzz_budget.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_environment.h"
@@ -96,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   environment.Set("PATH", "C:\\Windows");
   SimSystemInfo system;
   SimKeyboard keyboard(clock);
+  BudgetKeyboard budgetKeyboard(keyboard, budget);
   SimMouse mouse(clock);
   SimScriptHotkeys hotkeys;
   SimRegistry registry;
@@ -105,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SimWindowSystem desktop;
   VariableTable variables;
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys,
+                      {messages, clock, reports, environment, system, budgetKeyboard, mouse, hotkeys,
                        registry, processes, screen, popups, desktop});
   budget.OnSpent([&engine] { engine.SetStop(); });
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "budget_keyboard.h"
 #include "fuzz_budget.h"
 #include "keyboard/key_sender.h"
 #include "keyboard/key_spec.h"
@@ -26,12 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BudgetClock clock(budget);
   SimKeyboard keyboard(clock, (choices & 1) ? SimLayout::German : SimLayout::UnitedStates);
   keyboard.toggled[20] = (choices & 2) != 0;
+  BudgetKeyboard budgetKeyboard(keyboard, budget);
 
   KeySpec spec;
   ParseKeySpec(keys, keyboard, spec);
   if (spec.virtualKey < 0 || spec.virtualKey > 255) std::abort();
 
-  KeySender sender(keyboard, clock, &stop);
+  KeySender sender(budgetKeyboard, clock, &stop);
   KeySendSettings settings;
   settings.capsLockMode = (choices & 4) != 0;
   settings.attachMode = (choices & 8) != 0;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/script_engine.h"
 #include "platform/sim/sim_engine_host.h"
@@ -57,10 +61,15 @@ struct StoppedRun {
   bool nextLineRan = false;
 };
 
-StoppedRun RunUntilStopped(const std::string& line) {
+// Runs the lines, then "$next = 1", over the sim host and the stop requesting clock; with
+// `endKeyAfter`, another thread also asks the engine to stop that long after the start, as the
+// thread watching the end key does.
+StoppedRun RunUntilStopped(const std::vector<std::string>& lines,
+                           std::optional<std::chrono::milliseconds> endKeyAfter = {}) {
   ScriptLineStore store;
-  store.AddLine(1, line);
-  store.AddLine(2, "$next = 1");
+  int32_t number = 0;
+  for (const std::string& line : lines) store.AddLine(++number, line);
+  store.AddLine(++number, "$next = 1");
   store.BuildIndex();
   VariableTable variables;
   SimMessagePump messages;
@@ -80,8 +89,20 @@ StoppedRun RunUntilStopped(const std::string& line) {
                       {messages, clock, reports, environment, system, keyboard, mouse, hotkeys,
                        registry, processes, screen, popups, desktop});
   clock.engine = &engine;
+  std::thread endKey;
+  if (endKeyAfter) {
+    endKey = std::thread([&engine, endKeyAfter] {
+      std::this_thread::sleep_for(*endKeyAfter);
+      engine.SetStop();
+    });
+  }
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
-  EXPECT_TRUE(reports.reports.empty()) << line;
+  if (endKey.joinable()) endKey.join();
+  engine.ReleaseHeldKeys();
+  EXPECT_TRUE(reports.reports.empty()) << lines.back();
+  for (int key = 1; key < 256; ++key) {
+    EXPECT_FALSE(keyboard.IsDown(static_cast<uint8_t>(key))) << key << " after " << lines.back();
+  }
   return {clock.now, variables.Find("next", ScopeSelector::Global) != nullptr};
 }
 
@@ -99,11 +120,20 @@ TEST(StopRequest, EndsLongSendsClicksAndWaitsSoonAfter) {
       "ProcessWait(\"never-started.exe\")",
   };
   for (const char* line : lines) {
-    const StoppedRun run = RunUntilStopped(line);
+    const StoppedRun run = RunUntilStopped({line});
     EXPECT_FALSE(run.nextLineRan) << line;
     // At most one key or click, or one slice of a pause, after the request.
     EXPECT_LT(run.endedAt, kStopAt + 60) << line;
   }
+}
+
+// With both key delays at -1 a send never consults the clock: only the request itself, from
+// the thread that watches the end key, can end two billion keys.
+TEST(StopRequest, EndsASendWithoutPausesWhenAskedFromAnotherThread) {
+  const StoppedRun run = RunUntilStopped(
+      {"Opt(\"SendKeyDelay\", -1)", "Opt(\"SendKeyDownDelay\", -1)", "Send(\"{a 2000000000}\")"},
+      std::chrono::milliseconds(20));
+  EXPECT_FALSE(run.nextLineRan);
 }
 
 }  // namespace
