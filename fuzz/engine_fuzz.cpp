@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SimWindowSystem desktop;
   VariableTable variables;
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, environment, system, budgetKeyboard, mouse, hotkeys,
-                       registry, processes, screen, popups, desktop});
+                      {messages, clock, reports, environment, system, budgetKeyboard, mouse,
+                       hotkeys, registry, processes, screen, popups, desktop});
   budget.OnSpent([&engine] { engine.SetStop(); });
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   engine.ReleaseHeldKeys();
