@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keyboard/key_sender.h"
+#include "platform/sim/forwarding_keyboard.h"
 #include "platform/sim/sim_keyboard.h"
 
 namespace tavrix {
@@ -32,34 +33,15 @@ class MicrosecondClock final : public Clock {
 };
 
 // The sim keyboard, with each injected event taking time as a real system's does.
-class SlowInjectionKeyboard final : public KeyboardInput {
+class SlowInjectionKeyboard final : public ForwardingKeyboard {
  public:
-  explicit SlowInjectionKeyboard(MicrosecondClock& clock) : clock_(clock), keyboard_(clock) {}
+  SlowInjectionKeyboard(MicrosecondClock& clock, SimKeyboard& keyboard)
+      : ForwardingKeyboard(keyboard), clock_(clock) {}
 
-  int KeyScan(char character) const override { return keyboard_.KeyScan(character); }
-  uint16_t ScanCode(uint8_t virtualKey) const override { return keyboard_.ScanCode(virtualKey); }
-  std::string LayoutName() const override { return keyboard_.LayoutName(); }
   void Inject(const KeyInjection& key) override {
-    keyboard_.Inject(key);
+    ForwardingKeyboard::Inject(key);
     injectedAt.push_back(clock_.now);
     clock_.now += injections++ == slowInjection ? slowCost : cost;
-  }
-  void PostKeyMessage(WindowId window, uint32_t message, uint32_t virtualKey,
-                      uint32_t lParam) override {
-    keyboard_.PostKeyMessage(window, message, virtualKey, lParam);
-  }
-  bool IsToggled(uint8_t virtualKey) const override { return keyboard_.IsToggled(virtualKey); }
-  bool IsDown(uint8_t virtualKey) const override { return keyboard_.IsDown(virtualKey); }
-  void ClearThreadKeyState(std::span<const uint8_t> virtualKeys) override {
-    keyboard_.ClearThreadKeyState(virtualKeys);
-  }
-  WindowId ForegroundWindow() const override { return keyboard_.ForegroundWindow(); }
-  WindowId ParentWindow(WindowId window) const override { return keyboard_.ParentWindow(window); }
-  void Activate(WindowId window) override { keyboard_.Activate(window); }
-  uint32_t CurrentThread() const override { return keyboard_.CurrentThread(); }
-  uint32_t WindowThread(WindowId window) const override { return keyboard_.WindowThread(window); }
-  void AttachThreadInput(uint32_t thread, uint32_t toThread, bool attach) override {
-    keyboard_.AttachThreadInput(thread, toThread, attach);
   }
 
   int64_t cost = 300;      // microseconds per injected event
@@ -70,7 +52,6 @@ class SlowInjectionKeyboard final : public KeyboardInput {
 
  private:
   MicrosecondClock& clock_;
-  SimKeyboard keyboard_;
 };
 
 // Every gap between two events is at least its pause: 1 ms between a key's press and its
@@ -83,7 +64,8 @@ void ExpectWholeGaps(const std::vector<int64_t>& injectedAt) {
 
 TEST(KeyPacing, InjectionTimeDoesNotStretchASend) {
   MicrosecondClock clock;
-  SlowInjectionKeyboard keyboard(clock);
+  SimKeyboard simKeyboard(clock);
+  SlowInjectionKeyboard keyboard(clock, simKeyboard);
   KeySender sender(keyboard, clock);
   sender.SendKeys(std::string(100, 'a'), 0);
   ASSERT_EQ(keyboard.injectedAt.size(), 200u);
@@ -96,7 +78,8 @@ TEST(KeyPacing, InjectionTimeDoesNotStretchASend) {
 
 TEST(KeyPacing, ASlowEventIsNotFollowedByAHurriedBurst) {
   MicrosecondClock clock;
-  SlowInjectionKeyboard keyboard(clock);
+  SimKeyboard simKeyboard(clock);
+  SlowInjectionKeyboard keyboard(clock, simKeyboard);
   keyboard.slowInjection = 10;  // the sixth key's press
   keyboard.slowCost = 50000;
   KeySender sender(keyboard, clock);
