@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "cli/action_commands.h"
 #include "cli/check_command.h"
 #include "cli/run_command.h"
 #include "platform/host_engine_services.h"
@@ -10,33 +11,77 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: tavrix-run [--check | --globals] ROBOTFILE\n";
+constexpr char kUsage[] =
+    "usage: tavrix-run [--check | --globals | --describe] ROBOTFILE\n"
+    "       tavrix-run --compose FILE\n"
+    "       tavrix-run --help\n";
+
+constexpr char kHelp[] =
+    "\n"
+    "  ROBOTFILE              run the robot's script as Tavrix runs it, repeated as the robot\n"
+    "                         says; Ctrl+C stops it as its end key would\n"
+    "  --globals ROBOTFILE    run it, then list the global variables it left\n"
+    "  --check ROBOTFILE      check every script line without running any\n"
+    "  --describe ROBOTFILE   print each script line as the editor's step describes it, one\n"
+    "                         per line; an empty line where a line is no editor action\n"
+    "  --compose FILE         read step descriptions, one per line, and print the script\n"
+    "                         lines that saving them writes; descriptions of no action are\n"
+    "                         left out\n"
+    "\n"
+    "Exit status: 0 done, 1 script errors reported, 2 a file that cannot be read or a wrong\n"
+    "command line, 130 stopped by Ctrl+C or Ctrl+Break.\n";
+
+enum class Mode { Run, Globals, Check, Describe, Compose };
+
+struct ModeOption {
+  const char* option;
+  Mode mode;
+};
+
+constexpr ModeOption kModeOptions[] = {{"--globals", Mode::Globals},
+                                       {"--check", Mode::Check},
+                                       {"--describe", Mode::Describe},
+                                       {"--compose", Mode::Compose}};
+
+int Usage() {
+  std::cerr << kUsage;
+  return tavrix::kCheckUnreadable;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool check = false;
-  bool listGlobals = false;
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::cout << kUsage << kHelp;
+    return tavrix::kCheckClean;
+  }
+  Mode mode = Mode::Run;
+  bool modeGiven = false;
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--check") == 0 && !check && !listGlobals) {
-      check = true;
-    } else if (std::strcmp(argv[i], "--globals") == 0 && !check && !listGlobals) {
-      listGlobals = true;
-    } else if (argv[i][0] != '-' && path == nullptr) {
-      path = argv[i];
-    } else {
-      std::cerr << kUsage;
-      return tavrix::kCheckUnreadable;
+    bool isModeOption = false;
+    for (const ModeOption& option : kModeOptions) {
+      if (std::strcmp(argv[i], option.option) != 0) continue;
+      if (modeGiven) return Usage();
+      mode = option.mode;
+      modeGiven = isModeOption = true;
     }
+    if (isModeOption) continue;
+    if (argv[i][0] == '-' || path != nullptr) return Usage();
+    path = argv[i];
   }
-  if (path == nullptr) {
-    std::cerr << kUsage;
-    return tavrix::kCheckUnreadable;
+  if (path == nullptr) return Usage();
+
+  switch (mode) {
+    case Mode::Describe: return tavrix::DescribeRobot(path, std::cout, std::cerr);
+    case Mode::Compose: return tavrix::ComposeScript(path, std::cout, std::cerr);
+    case Mode::Run:
+    case Mode::Globals:
+    case Mode::Check: break;
   }
-  return tavrix::RunRobotScript(path, check, tavrix::HostMessagePump(), tavrix::HostClock(),
-                                tavrix::HostEnvironment(), tavrix::HostSystemInfo(),
-                                tavrix::HostKeyboardInput(), tavrix::HostMouseInput(),
-                                tavrix::HostScriptHotkeys(), std::cerr,
-                                listGlobals ? &std::cout : nullptr);
+  return tavrix::RunRobotScript(path, mode == Mode::Check, tavrix::HostMessagePump(),
+                                tavrix::HostClock(), tavrix::HostEnvironment(),
+                                tavrix::HostSystemInfo(), tavrix::HostKeyboardInput(),
+                                tavrix::HostMouseInput(), tavrix::HostScriptHotkeys(), std::cerr,
+                                mode == Mode::Globals ? &std::cout : nullptr);
 }

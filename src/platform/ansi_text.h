@@ -16,6 +16,10 @@ bool IsAnsiUpper(char c);
 void AnsiLowerInPlace(std::string& text);
 void AnsiUpperInPlace(std::string& text);
 
+// Compares as the user's locale orders text, letter case counting: negative when `a` comes
+// first, 0 when the two are equal, positive when `b` comes first.
+int CompareAnsiText(const std::string& a, const std::string& b);
+
 // The text in wide characters, each ANSI character read in the system's code page.
 std::wstring WideFromAnsi(const std::string& text);
 

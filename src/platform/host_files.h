@@ -27,6 +27,10 @@ bool ReplaceFileWith(const std::string& source, const std::string& target);
 
 bool RemoveFile(const std::string& path);
 
+// True when both paths name one existing file, for example two spellings that differ only in
+// letter case where the file system ignores it.
+bool SameFile(const std::string& first, const std::string& second);
+
 // The process's current directory; empty when the host cannot tell (for example after the
 // directory was removed).
 std::string CurrentDirectory();

@@ -22,6 +22,9 @@ void AnsiUpperInPlace(std::string& text) {
   }
 }
 
+// The C locale orders text byte by byte.
+int CompareAnsiText(const std::string& a, const std::string& b) { return a.compare(b); }
+
 // Each byte stands for the character of the same number, as in the C locale's single-byte set.
 std::wstring WideFromAnsi(const std::string& text) {
   std::wstring wide;

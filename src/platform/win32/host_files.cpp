@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/win32/kernel_handle.h"
+
 namespace tavrix {
 
 const char kPathSeparator = '\\';
@@ -34,6 +36,27 @@ bool ReplaceFileWith(const std::string& source, const std::string& target) {
 }
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+
+namespace {
+
+// The volume and index that identify a file, however its path is spelt.
+bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+  const KernelHandle file(CreateFileA(path.c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return file && GetFileInformationByHandle(file.get(), &info) != 0;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& first, const std::string& second) {
+  BY_HANDLE_FILE_INFORMATION firstInfo;
+  BY_HANDLE_FILE_INFORMATION secondInfo;
+  return FileIdentity(first, firstInfo) && FileIdentity(second, secondInfo) &&
+         firstInfo.dwVolumeSerialNumber == secondInfo.dwVolumeSerialNumber &&
+         firstInfo.nFileIndexHigh == secondInfo.nFileIndexHigh &&
+         firstInfo.nFileIndexLow == secondInfo.nFileIndexLow;
+}
 
 std::string CurrentDirectory() {
   std::vector<char> buffer(MAX_PATH);

@@ -1,0 +1,35 @@
+#include "cli/action_commands.h"
+
+#include <vector>
+
+#include "app/robot_file.h"
+#include "app/text_file.h"
+#include "cli/check_command.h"
+#include "editor/action.h"
+
+namespace tavrix {
+
+int DescribeRobot(const std::string& path, std::ostream& out, std::ostream& errors) {
+  Robot robot;
+  if (!LoadRobot(robot, path)) {
+    errors << "tavrix-run: cannot read the robot file " << path << "\n";
+    return kCheckUnreadable;
+  }
+  for (const std::string& line : robot.Script) out << LineToDescription(line) << "\n";
+  return kCheckClean;
+}
+
+int ComposeScript(const std::string& path, std::ostream& out, std::ostream& errors) {
+  std::vector<std::string> descriptions;
+  if (!ReadTextLines(path, descriptions)) {
+    errors << "tavrix-run: cannot read the descriptions file " << path << "\n";
+    return kCheckUnreadable;
+  }
+  for (const std::string& description : descriptions) {
+    const std::string line = DescriptionToLine(description);
+    if (!line.empty()) out << line << "\n";
+  }
+  return kCheckClean;
+}
+
+}  // namespace tavrix
