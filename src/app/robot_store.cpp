@@ -27,6 +27,15 @@ bool SameName(std::string a, std::string b) {
   return a == b;
 }
 
+// Spells a file's name anew when only its letter case changes: where the file system ignores
+// case, saving under the new spelling keeps the old one. Two renames, as a rename onto the same
+// file is not one that every system makes.
+void RespellFile(const std::string& from, const std::string& to) {
+  const std::string interim = to + ".respell";
+  if (!ReplaceFileWith(from, interim)) return;
+  if (!ReplaceFileWith(interim, to)) ReplaceFileWith(interim, from);
+}
+
 }  // namespace
 
 RobotStore::RobotStore(std::string scriptFolder, RobotListView& view, RobotHotkeys& hotkeys)
@@ -69,7 +78,13 @@ bool RobotStore::Replace(RobotId id, const Robot& robot) {
   if (stored == nullptr || !PathExists(newPath)) return false;
   // A new name differing only in letter case may name the very file just saved.
   const std::string oldPath = PathOf(stored->robot.Name);
-  if (stored->robot.Name != robot.Name && !SameFile(oldPath, newPath)) RemoveFile(oldPath);
+  if (stored->robot.Name != robot.Name) {
+    if (SameFile(oldPath, newPath)) {
+      RespellFile(oldPath, newPath);
+    } else {
+      RemoveFile(oldPath);
+    }
+  }
   stored->robot = robot;
   view_.SetRowTexts(id, robot);
   return SetEnabled(id, true);

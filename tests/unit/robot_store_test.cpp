@@ -341,6 +341,11 @@ TEST_F(RobotStoreTest, NameChecks) {
   store_.EndEdit();
   EXPECT_EQ(store_.editingIndex(), -1);
   EXPECT_EQ(store_.ValidateName("robot1", true), exists);
+  // Where the file system ignores letter case, as Windows does, so does the check of files
+  // the store does not list.
+  if (SameFile(FileOf("Late"), FileOf("LATE"))) {
+    EXPECT_EQ(store_.ValidateName("late", true), exists);
+  }
 }
 
 // The editor saves the edited robot, then the store takes it in place of the old one.
@@ -382,7 +387,7 @@ TEST_F(RobotStoreTest, RenamingKeepsOneFileForTheRobot) {
     ListOfRows restartedView;
     RobotStore restarted(folder.Path(), restartedView, hotkeys);
     restarted.LoadAll();
-    EXPECT_EQ(restarted.Names().size(), 1u);
+    EXPECT_EQ(restarted.Names(), std::vector<std::string>{c.newName});
   }
 }
 
