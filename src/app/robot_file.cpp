@@ -48,8 +48,9 @@ std::string FormatRobotFile(const Robot& robot) {
   return out;
 }
 
-bool SaveRobot(const Robot& robot, const std::string& folder) {
-  return WriteFileSafely(folder + kPathSeparator + robot.Name + ".txt", FormatRobotFile(robot));
+bool SaveRobot(const Robot& robot, const std::string& folder, std::string* failure) {
+  return WriteFileSafely(folder + kPathSeparator + robot.Name + ".txt", FormatRobotFile(robot),
+                         failure);
 }
 
 bool LoadRobot(Robot& robot, const std::string& path) {

@@ -30,8 +30,9 @@ struct Robot {
 std::string FormatRobotFile(const Robot& robot);
 
 // Writes folder + separator + Name + ".txt". The old file is replaced only once the new content
-// is completely written; false (old file intact) when that failed.
-bool SaveRobot(const Robot& robot, const std::string& folder);
+// is completely written; false (old file intact) when that failed, with the system's reason in
+// `failure` when it is given.
+bool SaveRobot(const Robot& robot, const std::string& folder, std::string* failure = nullptr);
 
 // Fills `robot` from the file at `path`; the file's base name wins over the stored name. False
 // when the file cannot be read, with `robot` left as a fresh record.

@@ -39,17 +39,21 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-bool WriteFileSafely(const std::string& path, const std::string& content) {
+bool WriteFileSafely(const std::string& path, const std::string& content, std::string* failure) {
   const std::string temporary = path + ".tmp";
   bool written = false;
   {
     FilePointer file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) return false;
+    if (!file) {
+      if (failure) *failure = LastFileErrorText();
+      return false;
+    }
     written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
               std::fflush(file.get()) == 0;
     written = (std::fclose(file.release()) == 0) && written;
   }
   if (written && ReplaceFileWith(temporary, path)) return true;
+  if (failure) *failure = LastFileErrorText();
   RemoveFile(temporary);
   return false;
 }

@@ -12,7 +12,9 @@ namespace tavrix {
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // Writes `content` to `path` so that the file is either replaced whole or left as it was: the
-// bytes go to a temporary file beside it, which replaces the old file only once complete.
-bool WriteFileSafely(const std::string& path, const std::string& content);
+// bytes go to a temporary file beside it, which replaces the old file only once complete. On
+// failure `failure`, when given, receives the system's reason.
+bool WriteFileSafely(const std::string& path, const std::string& content,
+                     std::string* failure = nullptr);
 
 }  // namespace tavrix

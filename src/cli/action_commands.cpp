@@ -5,7 +5,7 @@
 #include "app/robot_file.h"
 #include "app/text_file.h"
 #include "cli/check_command.h"
-#include "editor/action.h"
+#include "editor/editor_step.h"
 
 namespace tavrix {
 
@@ -15,19 +15,19 @@ int DescribeRobot(const std::string& path, std::ostream& out, std::ostream& erro
     errors << "tavrix-run: cannot read the robot file " << path << "\n";
     return kCheckUnreadable;
   }
-  for (const std::string& line : robot.Script) out << LineToDescription(line) << "\n";
+  for (const std::string& line : robot.Script) out << EditorStep::FromLine(line).ListText() << "\n";
   return kCheckClean;
 }
 
 int ComposeScript(const std::string& path, std::ostream& out, std::ostream& errors) {
-  std::vector<std::string> descriptions;
-  if (!ReadTextLines(path, descriptions)) {
+  std::vector<std::string> texts;
+  if (!ReadTextLines(path, texts)) {
     errors << "tavrix-run: cannot read the descriptions file " << path << "\n";
     return kCheckUnreadable;
   }
-  for (const std::string& description : descriptions) {
-    const std::string line = DescriptionToLine(description);
-    if (!line.empty()) out << line << "\n";
+  for (const std::string& text : texts) {
+    const EditorStep step = EditorStep::FromListText(text);
+    if (step.HasLine()) out << step.Line() << "\n";
   }
   return kCheckClean;
 }

@@ -15,7 +15,31 @@ constexpr ModifierPrefix kModifierPrefixes[] = {
     {"Alt + ", "!"},
 };
 
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string HotkeyPrefix(bool ctrl, bool shift, bool alt) {
+  std::string prefix;
+  if (ctrl) prefix += "Ctrl + ";
+  if (shift) prefix += "Shift + ";
+  if (alt) prefix += "Alt + ";
+  return prefix;
+}
+
+bool IsHotkeyPrefixOnly(std::string_view text) {
+  for (const ModifierPrefix& prefix : kModifierPrefixes) {
+    if (EqualIgnoringAsciiCase(text, prefix.words)) return true;
+  }
+  return false;
+}
 
 std::string HotkeyToSendKeys(std::string_view hotkeyText) {
   for (const ModifierPrefix& prefix : kModifierPrefixes) {

@@ -11,4 +11,12 @@ namespace tavrix {
 // modifier words is kept, lower-cased when it is a single character.
 std::string HotkeyToSendKeys(std::string_view hotkeyText);
 
+// The modifier words for the held keys, always in the order Ctrl, Shift, Alt
+// ("Ctrl + Shift + "); empty when none is held.
+std::string HotkeyPrefix(bool ctrl, bool shift, bool alt);
+
+// True when `text` is modifier words alone ("Ctrl + "), ignoring letter case: only modifier
+// keys were pressed.
+bool IsHotkeyPrefixOnly(std::string_view text);
+
 }  // namespace tavrix

@@ -27,6 +27,9 @@ bool ReplaceFileWith(const std::string& source, const std::string& target);
 
 bool RemoveFile(const std::string& path);
 
+// The system's words for why the last file operation of this thread failed.
+std::string LastFileErrorText();
+
 // True when both paths name one existing file, for example two spellings that differ only in
 // letter case where the file system ignores it.
 bool SameFile(const std::string& first, const std::string& second);

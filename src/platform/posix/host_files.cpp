@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace tavrix {
@@ -35,6 +36,8 @@ bool ReplaceFileWith(const std::string& source, const std::string& target) {
 }
 
 bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
+std::string LastFileErrorText() { return std::strerror(errno); }
 
 bool SameFile(const std::string& first, const std::string& second) {
   struct stat firstInfo;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/kernel_handle.h"
+#include "platform/win32/system_error_text.h"
 
 namespace tavrix {
 
@@ -36,6 +37,8 @@ bool ReplaceFileWith(const std::string& source, const std::string& target) {
 }
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+
+std::string LastFileErrorText() { return SystemErrorText(GetLastError()); }
 
 namespace {
 
