@@ -85,7 +85,10 @@ bool RobotStore::Replace(RobotId id, const Robot& robot) {
       RemoveFile(oldPath);
     }
   }
-  stored->robot = robot;
+  // The robot as the editor saved it; enabling it reads it back and registers its keys.
+  Robot edited = robot;
+  edited.Enable = stored->robot.Enable;
+  UpdateRecord(*stored, edited);
   view_.SetRowTexts(id, robot);
   return SetEnabled(id, true);
 }
@@ -108,24 +111,15 @@ bool RobotStore::SetEnabled(RobotId id, bool on) {
   StoredRobot* stored = Find(id);
   if (stored == nullptr) return false;
   Robot fresh;
-  bool saved = LoadRobot(fresh, PathOf(stored->robot.Name));
-  if (saved) {
-    fresh.Enable = on ? 1 : 0;
-    saved = SaveRobot(fresh, folder_);
+  if (!LoadRobot(fresh, PathOf(stored->robot.Name))) {
+    view_.SetRowChecked(id, stored->robot.Enable != 0);
+    return false;
   }
-  if (saved) {
-    // The keys to withdraw are those registered, which the record in memory holds.
-    if (!on) {
-      hotkeys_.DropHotkey(stored->robot.StartKey);
-      hotkeys_.DropHotkey(stored->robot.EndKey);
-    }
-    stored->robot = fresh;
-  }
-  // A robot enabled on disk has its keys, whether or not the file could be written back.
-  if (on && stored->robot.Enable != 0) {
-    hotkeys_.AddHotkey(stored->robot.StartKey);
-    hotkeys_.AddHotkey(stored->robot.EndKey);
-  }
+  Robot updated = fresh;
+  updated.Enable = on ? 1 : 0;
+  const bool saved = SaveRobot(updated, folder_);
+  // What the disk now holds: the update, or the file as it was when it could not be written.
+  UpdateRecord(*stored, saved ? updated : fresh);
   view_.SetRowChecked(id, stored->robot.Enable != 0);
   return saved;
 }
@@ -193,6 +187,24 @@ void RobotStore::SortByColumn(int column) {
   view_.ShowOrder(order, column, sortAscending_);
 }
 
+// An enabled robot in memory has its keys registered; disabled, it has none. Keys that stay
+// are not withdrawn and registered again.
+void RobotStore::UpdateRecord(StoredRobot& stored, const Robot& robot) {
+  const bool wasOn = stored.robot.Enable != 0;
+  const bool nowOn = robot.Enable != 0;
+  const bool keysChanged =
+      stored.robot.StartKey != robot.StartKey || stored.robot.EndKey != robot.EndKey;
+  if (wasOn && (!nowOn || keysChanged)) {
+    hotkeys_.DropHotkey(stored.robot.StartKey);
+    hotkeys_.DropHotkey(stored.robot.EndKey);
+  }
+  if (nowOn && (!wasOn || keysChanged)) {
+    hotkeys_.AddHotkey(robot.StartKey);
+    hotkeys_.AddHotkey(robot.EndKey);
+  }
+  stored.robot = robot;
+}
+
 StoredRobot* RobotStore::Find(RobotId id) {
   return const_cast<StoredRobot*>(std::as_const(*this).Find(id));
 }
@@ -204,9 +216,11 @@ const StoredRobot* RobotStore::Find(RobotId id) const {
   return nullptr;
 }
 
+// A new row, unchecked: the robot counts as disabled until SetEnabled registers its keys.
 RobotId RobotStore::Add(const Robot& robot) {
   const RobotId id = nextId_++;
   robots_.push_back({id, robot});
+  robots_.back().robot.Enable = 0;
   view_.AddRow(id, robot);
   return id;
 }

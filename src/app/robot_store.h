@@ -76,6 +76,7 @@ class RobotStore {
   StoredRobot* Find(RobotId id);
   const StoredRobot* Find(RobotId id) const;
   RobotId Add(const Robot& robot);
+  void UpdateRecord(StoredRobot& stored, const Robot& robot);
   bool IsNameTaken(const std::string& name, const std::string& ownName) const;
 
   std::string folder_;

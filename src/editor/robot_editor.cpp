@@ -91,7 +91,7 @@ int32_t HighestLoopNumber(const std::vector<std::string>& script) {
 }  // namespace
 
 std::string HotkeyTextRefusal(const std::string& hotkeyText) {
-  if (hotkeyText.empty() || SameIgnoringCase(hotkeyText, "None")) return kKeyNotSet;
+  if (hotkeyText.empty() || IsNoHotkey(hotkeyText)) return kKeyNotSet;
   if (SameIgnoringCase(hotkeyText, "Ctrl + Shift + R") ||
       SameIgnoringCase(hotkeyText, "Ctrl + Shift + S")) {
     return kKeyReserved;

@@ -34,6 +34,8 @@ std::string HotkeyPrefix(bool ctrl, bool shift, bool alt) {
   return prefix;
 }
 
+bool IsNoHotkey(std::string_view text) { return EqualIgnoringAsciiCase(text, "None"); }
+
 bool IsHotkeyPrefixOnly(std::string_view text) {
   for (const ModifierPrefix& prefix : kModifierPrefixes) {
     if (EqualIgnoringAsciiCase(text, prefix.words)) return true;

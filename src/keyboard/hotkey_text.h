@@ -15,6 +15,9 @@ std::string HotkeyToSendKeys(std::string_view hotkeyText);
 // ("Ctrl + Shift + "); empty when none is held.
 std::string HotkeyPrefix(bool ctrl, bool shift, bool alt);
 
+// True for the text that stands for no hotkey, "None" in any letter case.
+bool IsNoHotkey(std::string_view text);
+
 // True when `text` is modifier words alone ("Ctrl + "), ignoring letter case: only modifier
 // keys were pressed.
 bool IsHotkeyPrefixOnly(std::string_view text);
