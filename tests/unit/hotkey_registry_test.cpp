@@ -9,45 +9,14 @@
 #include <vector>
 
 #include "keyboard/us_keyboard_layout.h"
+#include "system_hotkey_table.h"
+#include "list_of_rows.h"
 #include "temp_folder.h"
 
 namespace tavrix {
 namespace {
 
-// The system's side: an atom table with reference counts and the registered keys.
-class SystemHotkeyTable final : public SystemHotkeys {
- public:
-  uint32_t AddAtom(const std::string& name) override {
-    ++atomsAdded;
-    auto [entry, added] = atoms.try_emplace(name, Atom{nextAtom, 0});
-    if (added) ++nextAtom;
-    ++entry->second.references;
-    return entry->second.id;
-  }
-  void DeleteAtom(uint32_t id) override {
-    for (auto entry = atoms.begin(); entry != atoms.end(); ++entry) {
-      if (entry->second.id == id && --entry->second.references == 0) {
-        atoms.erase(entry);
-        return;
-      }
-    }
-  }
-  bool Register(uint32_t id, uint32_t modifiers, int32_t virtualKey) override {
-    if (heldElsewhere.count({modifiers, virtualKey})) return false;
-    return registered.try_emplace(id, std::pair{modifiers, virtualKey}).second;
-  }
-  void Unregister(uint32_t id) override { registered.erase(id); }
-
-  struct Atom {
-    uint32_t id;
-    int references;
-  };
-  std::map<std::string, Atom> atoms;
-  std::map<uint32_t, std::pair<uint32_t, int32_t>> registered;  // id: modifiers, key
-  std::set<std::pair<uint32_t, int32_t>> heldElsewhere;
-  uint32_t nextAtom = 0xC000;
-  int atomsAdded = 0;
-};
+using testing::SystemHotkeyTable;
 
 constexpr uint32_t kCtrl = 2;
 constexpr uint32_t kShift = 4;
@@ -119,13 +88,7 @@ TEST_F(HotkeyRegistryTest, RefusedKeyIsReportedOnceAndKeepsItsCount) {
 
 TEST_F(HotkeyRegistryTest, SuspendWithdrawsEverythingAndResumeRegistersTheEnabledRobots) {
   testing::TempFolder folder;
-  struct NoRows final : RobotListView {
-    void AddRow(RobotId, const Robot&) override {}
-    void SetRowTexts(RobotId, const Robot&) override {}
-    void SetRowChecked(RobotId, bool) override {}
-    void RemoveRow(RobotId) override {}
-    void ShowOrder(const std::vector<RobotId>&, int, bool) override {}
-  } rows;
+  testing::ListOfRows rows;
   for (const auto& [name, startKey, enable] :
        {std::tuple{"One", "Ctrl + 1", 1}, std::tuple{"Two", "Ctrl + 2", 1},
         std::tuple{"Off", "Ctrl + 3", 0}}) {

@@ -10,6 +10,7 @@
 #include "editor/key_capture.h"
 #include "editor/store_editor_host.h"
 #include "platform/host_files.h"
+#include "list_of_rows.h"
 #include "temp_folder.h"
 
 namespace tavrix {
@@ -27,15 +28,6 @@ class ScriptedPrompts final : public EditorPrompts {
   std::vector<std::string> told;
   std::vector<std::string> asked;
   bool answer = true;
-};
-
-class NoRows final : public RobotListView {
- public:
-  void AddRow(RobotId, const Robot&) override {}
-  void SetRowTexts(RobotId, const Robot&) override {}
-  void SetRowChecked(RobotId, bool) override {}
-  void RemoveRow(RobotId) override {}
-  void ShowOrder(const std::vector<RobotId>&, int, bool) override {}
 };
 
 class NoHotkeys final : public RobotHotkeys {
@@ -93,7 +85,7 @@ class RobotEditorTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  NoRows rows_;
+  testing::ListOfRows rows_;
   NoHotkeys hotkeys_;
   RobotStore store_{folder_.File("script"), rows_, hotkeys_};
   StoreEditorHost host_{store_};
