@@ -28,13 +28,13 @@ void HotkeyRegistry::AddHotkey(const std::string& hotkeyText) {
   if (!ParseKeySpec(keySpec, layout_, key)) return;
   Registration& registration = registrations_[keySpec];
   if (++registration.users > 1) return;
-  registration.atom = system_.AddAtom(keySpec);
+  registration.atom = system_.AddKeyAtom(keySpec);
   if (registration.atom != 0 &&
       system_.Register(registration.atom, key.HotkeyModifiers(), key.virtualKey)) {
     return;
   }
   // Refused: the robot stays enabled, its key does nothing, and the user hears of it once.
-  if (registration.atom != 0) system_.DeleteAtom(registration.atom);
+  if (registration.atom != 0) system_.DeleteKeyAtom(registration.atom);
   registration.atom = 0;
   if (reportedKeySpecs_.insert(keySpec).second) refused_.push_back(hotkeyText);
 }
@@ -76,7 +76,7 @@ std::vector<std::string> HotkeyRegistry::TakeRefused() { return std::exchange(re
 void HotkeyRegistry::Withdraw(const Registration& registration) {
   if (registration.atom == 0) return;
   system_.Unregister(registration.atom);
-  system_.DeleteAtom(registration.atom);
+  system_.DeleteKeyAtom(registration.atom);
 }
 
 }  // namespace tavrix

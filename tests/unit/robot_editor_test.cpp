@@ -345,11 +345,13 @@ TEST_F(RobotEditorTest, SaveChecksInOrderAndNamesTheFieldToCorrect) {
     SCOPED_TRACE(c.fields.name + " " + c.fields.startKey + " " + c.fields.endKey);
     RobotEditor editor = AddEditor();
     prompts_.told.clear();
+    const std::string robot1Before = ReadFile("Robot1");
     const RobotEditor::SaveOutcome outcome = editor.Save(c.fields);
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.focus, c.focus);
     EXPECT_EQ(prompts_.told, std::vector<std::string>{c.message});
-    EXPECT_FALSE(PathExists(FileOf(c.fields.name)));
+    EXPECT_FALSE(PathExists(FileOf("New")));
+    EXPECT_EQ(ReadFile("Robot1"), robot1Before);
   }
 
   // Another robot's end key may be shared, and an edited robot keeps its own keys and name.

@@ -14,14 +14,14 @@ namespace tavrix::testing {
 
 class SystemHotkeyTable final : public SystemHotkeys {
  public:
-  uint32_t AddAtom(const std::string& name) override {
+  uint32_t AddKeyAtom(const std::string& name) override {
     ++atomsAdded;
     auto [entry, added] = atoms.try_emplace(name, Atom{nextAtom, 0});
     if (added) ++nextAtom;
     ++entry->second.references;
     return entry->second.id;
   }
-  void DeleteAtom(uint32_t id) override {
+  void DeleteKeyAtom(uint32_t id) override {
     for (auto entry = atoms.begin(); entry != atoms.end(); ++entry) {
       if (entry->second.id == id && --entry->second.references == 0) {
         atoms.erase(entry);
