@@ -1,0 +1,85 @@
+#include "editor/win32/key_capture_field.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "editor/key_capture.h"
+#include "ui/win32/control_text.h"
+
+namespace tavrix {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+bool IsHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+// The keys the dialog keeps for itself: moving between fields, Save and Cancel.
+bool IsDialogKey(WPARAM virtualKey) {
+  return virtualKey == VK_TAB || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE;
+}
+
+// TranslateMessage has already posted the character of this key press; the field takes none,
+// and a character left queued after Alt would reach the dialog as a mnemonic.
+void DropQueuedCharacters(HWND edit) {
+  MSG pending;
+  while (PeekMessageA(&pending, edit, WM_CHAR, WM_DEADCHAR, PM_REMOVE)) {
+  }
+  while (PeekMessageA(&pending, edit, WM_SYSCHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
+  }
+}
+
+}  // namespace
+
+bool KeyCaptureField::Attach(HWND edit, bool hotkeyMode) {
+  return SetWindowSubclass(edit, &KeyCaptureField::Procedure, kSubclassId, hotkeyMode ? 1 : 0) !=
+         FALSE;
+}
+
+LRESULT CALLBACK KeyCaptureField::Procedure(HWND edit, UINT message, WPARAM wParam,
+                                            LPARAM lParam, UINT_PTR, DWORD_PTR hotkeyMode) {
+  switch (message) {
+    case WM_GETDLGCODE: {
+      LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
+      const MSG* pending = reinterpret_cast<const MSG*>(lParam);
+      if (pending && pending->message == WM_KEYDOWN && IsDialogKey(pending->wParam)) {
+        return code & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+      }
+      return code | DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      HeldModifiers held{IsHeld(VK_CONTROL), IsHeld(VK_SHIFT), IsHeld(VK_MENU)};
+      std::string text =
+          CapturedKeyText(static_cast<uint32_t>(wParam), hotkeyMode != 0, held);
+      SetControlText(edit, text);
+      SendMessageA(edit, EM_SETSEL, text.size(), text.size());
+      DropQueuedCharacters(edit);
+      // The edit never sees the key: Delete or Shift+Insert would change the text, and Alt
+      // or F10 would start the system menu.
+      return 0;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_DEADCHAR:
+    case WM_SYSDEADCHAR:
+    // Nothing but a key press changes the text: no pasting, cutting, undoing or context menu.
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_CONTEXTMENU:
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(edit, &KeyCaptureField::Procedure, kSubclassId);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+}  // namespace tavrix
