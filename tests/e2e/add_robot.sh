@@ -64,8 +64,7 @@ click "$repeat" 1503
 keys Up Up
 expect '^text 1503 3$'
 keys Return
-expect "^close $repeat "
-expect '^text 1006 Run 3 times$'
+expect_each "^close $repeat " '^text 1006 Run 3 times$'
 click 1005
 expect_window "Robot Repeat Options"
 repeat=$serial
@@ -109,11 +108,9 @@ expect '^text 1201 Double Click$'
 click 1204
 expect '^step 3 Mouse Double Click, 2 times$'
 xdotool mousemove 640 960
-expect '^text 1208 640$'
-expect '^text 1209 960$'
+expect_each '^text 1208 640$' '^text 1209 960$'
 keys ctrl+alt+p
-expect '^text 1205 640$'
-expect '^text 1206 960$'
+expect_each '^text 1205 640$' '^text 1206 960$'
 shot add-mouse-page
 click 1207
 expect '^step 4 Mouse move to 640, 960$'

@@ -29,6 +29,18 @@ void DropQueuedCharacters(HWND edit) {
   }
 }
 
+void ShowPressedKey(HWND edit, WPARAM virtualKey, bool hotkeyMode) {
+  try {
+    HeldModifiers held{IsHeld(VK_CONTROL), IsHeld(VK_SHIFT), IsHeld(VK_MENU)};
+    std::string text = CapturedKeyText(static_cast<uint32_t>(virtualKey), hotkeyMode, held);
+    SetControlText(edit, text);
+    SendMessageA(edit, EM_SETSEL, text.size(), text.size());
+  } catch (...) {
+    // Out of memory: the field keeps its text rather than let the failure out of the
+    // window procedure.
+  }
+}
+
 }  // namespace
 
 bool KeyCaptureField::Attach(HWND edit, bool hotkeyMode) {
@@ -48,17 +60,12 @@ LRESULT CALLBACK KeyCaptureField::Procedure(HWND edit, UINT message, WPARAM wPar
       return code | DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
     }
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-      HeldModifiers held{IsHeld(VK_CONTROL), IsHeld(VK_SHIFT), IsHeld(VK_MENU)};
-      std::string text =
-          CapturedKeyText(static_cast<uint32_t>(wParam), hotkeyMode != 0, held);
-      SetControlText(edit, text);
-      SendMessageA(edit, EM_SETSEL, text.size(), text.size());
+    case WM_SYSKEYDOWN:
+      ShowPressedKey(edit, wParam, hotkeyMode != 0);
       DropQueuedCharacters(edit);
       // The edit never sees the key: Delete or Shift+Insert would change the text, and Alt
       // or F10 would start the system menu.
       return 0;
-    }
     case WM_KEYUP:
     case WM_SYSKEYUP:
     case WM_CHAR:
