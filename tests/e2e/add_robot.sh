@@ -73,7 +73,8 @@ click "$repeat" 1502
 keys Escape
 expect "^close $repeat "
 
-# Key input page: Key Down A twice, then Key Press <F5>, by keyboard alone.
+# Key input page: Key Down A twice, then Key Press <F5> by keyboard alone (Enter on the
+# focused Insert Action inserts, it does not save).
 click 1101
 keys shift+a
 expect '^text 1101 A$'
@@ -92,7 +93,7 @@ keys F5
 expect '^text 1101 <F5>$'
 keys Tab Up Tab Down
 expect '^text 1103 1$'
-keys Tab space
+keys Tab Return
 expect '^step 2 Key Press <F5>$'
 shot add-key-page
 

@@ -51,6 +51,14 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPA
   }
   // WM_SETFONT and a few others come before WM_INITDIALOG: the defaults serve them.
   if (!self) return FALSE;
+  // Enter on a button of a child page makes the dialog manager send the button's command to
+  // the top dialog: it belongs to the page.
+  HWND control = reinterpret_cast<HWND>(lParam);
+  if (message == WM_COMMAND && control && IsWindow(control) && GetParent(control) != window &&
+      IsChild(window, control)) {
+    SendMessageA(GetParent(control), WM_COMMAND, wParam, lParam);
+    return TRUE;
+  }
 
   INT_PTR result = FALSE;
   try {
