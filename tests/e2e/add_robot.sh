@@ -74,7 +74,7 @@ keys Escape
 expect "^close $repeat "
 
 # Key input page: Key Down A twice, then Key Press <F5> by keyboard alone (Enter on the
-# focused Insert Action inserts, it does not save).
+# focused Insert Action inserts, it does not save; in the key field Enter is a key like any).
 click 1101
 keys shift+a
 expect '^text 1101 A$'
@@ -89,6 +89,8 @@ expect '^text 1103 2$'
 click 1105
 expect '^step 1 Key Down A, 2 times$'
 click 1101
+keys Return
+expect '^text 1101 <Enter>$'
 keys F5
 expect '^text 1101 <F5>$'
 keys Tab Up Tab Down

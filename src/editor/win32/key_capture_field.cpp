@@ -14,9 +14,12 @@ constexpr UINT_PTR kSubclassId = 1;
 
 bool IsHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
-// The keys the dialog keeps for itself: moving between fields, Save and Cancel.
-bool IsDialogKey(WPARAM virtualKey) {
-  return virtualKey == VK_TAB || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE;
+// The keys the dialog keeps for itself: Tab always moves between fields; Enter and Esc save
+// and cancel from a hotkey field, where they cannot be hotkeys, but a key field captures them,
+// as pressing Enter or Esc is a common step of a robot.
+bool IsDialogKey(WPARAM virtualKey, bool hotkeyMode) {
+  if (virtualKey == VK_TAB) return true;
+  return hotkeyMode && (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE);
 }
 
 // TranslateMessage has already posted the character of this key press; the field takes none,
@@ -54,7 +57,8 @@ LRESULT CALLBACK KeyCaptureField::Procedure(HWND edit, UINT message, WPARAM wPar
     case WM_GETDLGCODE: {
       LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
       const MSG* pending = reinterpret_cast<const MSG*>(lParam);
-      if (pending && pending->message == WM_KEYDOWN && IsDialogKey(pending->wParam)) {
+      if (pending && pending->message == WM_KEYDOWN &&
+          IsDialogKey(pending->wParam, hotkeyMode != 0)) {
         return code & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
       }
       return code | DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
