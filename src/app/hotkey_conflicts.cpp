@@ -9,19 +9,13 @@ constexpr char kSuggestion[] =
     "You may try to use different hotkeys like:\n'Ctrl + Shift + Alt + M', 'Ctrl + K', "
     "'Ctrl + Shift + 9'";
 
-bool SameHotkey(std::string a, std::string b) {
-  AnsiUpperInPlace(a);
-  AnsiUpperInPlace(b);
-  return a == b;
-}
-
 // True when another robot has `hotkeyText` as its start key, or also as its end key.
 bool TakenByAnother(const RobotStore& store, const std::string& hotkeyText, bool endKeysToo) {
   const auto& robots = store.Robots();
   for (size_t i = 0; i < robots.size(); ++i) {
     if (static_cast<int>(i) == store.editingIndex()) continue;
-    if (SameHotkey(hotkeyText, robots[i].robot.StartKey)) return true;
-    if (endKeysToo && SameHotkey(hotkeyText, robots[i].robot.EndKey)) return true;
+    if (AnsiEqualIgnoringCase(hotkeyText, robots[i].robot.StartKey)) return true;
+    if (endKeysToo && AnsiEqualIgnoringCase(hotkeyText, robots[i].robot.EndKey)) return true;
   }
   return false;
 }

@@ -22,11 +22,6 @@ constexpr char kScheduleNotYet[] = "Scheduling robots is not available yet.";
 constexpr char kLiveUpdateNotYet[] = "Live Update is not available yet.";
 constexpr char kShareNotYet[] = "Sharing robots is not available yet.";
 
-std::string Upper(std::string text) {
-  AnsiUpperInPlace(text);
-  return text;
-}
-
 }  // namespace
 
 std::optional<std::string> RunRequestName(std::string commandLine) {
@@ -158,7 +153,7 @@ void MainWindowController::RunRequestAtRow(int row) {
 void MainWindowController::RunRequestByName(const std::string& name) {
   view_.Hide();
   for (const StoredRobot& stored : store_.Robots()) {
-    if (Upper(stored.robot.Name) == Upper(name)) {
+    if (AnsiEqualIgnoringCase(stored.robot.Name, name)) {
       RunByName(stored.robot.Name);
       return;
     }
@@ -187,8 +182,8 @@ void MainWindowController::TellRefusedHotkeys() {
   for (const std::string& hotkeyText : refused) {
     std::string robots;
     for (const StoredRobot& stored : store_.Robots()) {
-      if (Upper(stored.robot.StartKey) == Upper(hotkeyText) ||
-          Upper(stored.robot.EndKey) == Upper(hotkeyText)) {
+      if (AnsiEqualIgnoringCase(stored.robot.StartKey, hotkeyText) ||
+          AnsiEqualIgnoringCase(stored.robot.EndKey, hotkeyText)) {
         robots += (robots.empty() ? "" : ", ") + stored.robot.Name;
       }
     }

@@ -20,13 +20,6 @@ constexpr char kNameExists[] = "Robot name already exists, please choose another
 // The characters a file name cannot hold.
 constexpr std::string_view kForbiddenNameCharacters = "\\/:*?\"<>|";
 
-// Names are file names, which the system compares ignoring letter case.
-bool SameName(std::string a, std::string b) {
-  AnsiUpperInPlace(a);
-  AnsiUpperInPlace(b);
-  return a == b;
-}
-
 // Spells a file's name anew when only its letter case changes: where the file system ignores
 // case, saving under the new spelling keeps the old one. Two renames, as a rename onto the same
 // file is not one that every system makes.
@@ -157,9 +150,9 @@ std::string RobotStore::ValidateName(const std::string& name, bool adding) const
 bool RobotStore::IsNameTaken(const std::string& name, const std::string& ownName) const {
   for (size_t i = 0; i < robots_.size(); ++i) {
     if (static_cast<int>(i) == editingIndex_ && !ownName.empty()) continue;
-    if (SameName(robots_[i].robot.Name, name)) return true;
+    if (AnsiEqualIgnoringCase(robots_[i].robot.Name, name)) return true;
   }
-  if (!ownName.empty() && SameName(name, ownName)) return false;
+  if (!ownName.empty() && AnsiEqualIgnoringCase(name, ownName)) return false;
   const std::string path = PathOf(name);
   return PathExists(path) && (ownName.empty() || !SameFile(path, PathOf(ownName)));
 }

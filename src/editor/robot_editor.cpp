@@ -30,12 +30,6 @@ constexpr char kBadMoveX[] =
 constexpr char kBadMoveY[] =
     "Y must be a whole number of screen pixels, for example 120, or -40 above the main screen.";
 
-bool SameIgnoringCase(std::string a, std::string b) {
-  AnsiUpperInPlace(a);
-  AnsiUpperInPlace(b);
-  return a == b;
-}
-
 int32_t Clamped(int32_t count, CountRange range) {
   return std::clamp(count, range.lowest, range.highest);
 }
@@ -92,8 +86,8 @@ int32_t HighestLoopNumber(const std::vector<std::string>& script) {
 
 std::string HotkeyTextRefusal(const std::string& hotkeyText) {
   if (hotkeyText.empty() || IsNoHotkey(hotkeyText)) return kKeyNotSet;
-  if (SameIgnoringCase(hotkeyText, "Ctrl + Shift + R") ||
-      SameIgnoringCase(hotkeyText, "Ctrl + Shift + S")) {
+  if (AnsiEqualIgnoringCase(hotkeyText, "Ctrl + Shift + R") ||
+      AnsiEqualIgnoringCase(hotkeyText, "Ctrl + Shift + S")) {
     return kKeyReserved;
   }
   if (IsHotkeyPrefixOnly(hotkeyText)) {
@@ -218,7 +212,7 @@ void RobotEditor::InsertTag(std::string_view name) {
   if (name.empty()) return;
   const std::string tag(name);
   if (std::none_of(switchTags_.begin(), switchTags_.end(),
-                   [&tag](const std::string& known) { return SameIgnoringCase(known, tag); })) {
+                   [&tag](const std::string& known) { return AnsiEqualIgnoringCase(known, tag); })) {
     switchTags_.push_back(tag);
   }
   InsertStep(EditorStep::FromDescription("TAG " + tag));
@@ -251,7 +245,7 @@ RobotEditor::SaveOutcome RobotEditor::Save(const RobotFields& fields) {
   if (Refuse(HotkeyTextRefusal(fields.endKey))) return {false, EditorField::EndKey};
   if (Refuse(host_.StartKeyRefusal(fields.startKey))) return {false, EditorField::StartKey};
   if (Refuse(host_.EndKeyRefusal(fields.endKey))) return {false, EditorField::EndKey};
-  if (SameIgnoringCase(fields.startKey, fields.endKey)) {
+  if (AnsiEqualIgnoringCase(fields.startKey, fields.endKey)) {
     prompts_.Tell(kSameKeys);
     return {false, EditorField::StartKey};
   }

@@ -1,5 +1,7 @@
 #include "keyboard/hotkey_text.h"
 
+#include "platform/ansi_text.h"
+
 namespace tavrix {
 namespace {
 
@@ -15,15 +17,6 @@ constexpr ModifierPrefix kModifierPrefixes[] = {
     {"Alt + ", "!"},
 };
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string HotkeyPrefix(bool ctrl, bool shift, bool alt) {
@@ -34,11 +27,11 @@ std::string HotkeyPrefix(bool ctrl, bool shift, bool alt) {
   return prefix;
 }
 
-bool IsNoHotkey(std::string_view text) { return EqualIgnoringAsciiCase(text, "None"); }
+bool IsNoHotkey(std::string_view text) { return AnsiEqualIgnoringCase(std::string(text), "None"); }
 
 bool IsHotkeyPrefixOnly(std::string_view text) {
   for (const ModifierPrefix& prefix : kModifierPrefixes) {
-    if (EqualIgnoringAsciiCase(text, prefix.words)) return true;
+    if (AnsiEqualIgnoringCase(std::string(text), std::string(prefix.words))) return true;
   }
   return false;
 }

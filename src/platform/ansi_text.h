@@ -16,6 +16,10 @@ bool IsAnsiUpper(char c);
 void AnsiLowerInPlace(std::string& text);
 void AnsiUpperInPlace(std::string& text);
 
+// True when the two texts are equal once both are upper-cased: how names of files, robots,
+// hotkeys and tags compare.
+bool AnsiEqualIgnoringCase(std::string a, std::string b);
+
 // Compares as the user's locale orders text, letter case counting: negative when `a` comes
 // first, 0 when the two are equal, positive when `b` comes first.
 int CompareAnsiText(const std::string& a, const std::string& b);

@@ -23,6 +23,12 @@ void AnsiUpperInPlace(std::string& text) {
 }
 
 // The C locale orders text byte by byte.
+bool AnsiEqualIgnoringCase(std::string a, std::string b) {
+  AnsiUpperInPlace(a);
+  AnsiUpperInPlace(b);
+  return a == b;
+}
+
 int CompareAnsiText(const std::string& a, const std::string& b) { return a.compare(b); }
 
 // Each byte stands for the character of the same number, as in the C locale's single-byte set.

@@ -17,6 +17,12 @@ void AnsiUpperInPlace(std::string& text) {
   if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
 }
 
+bool AnsiEqualIgnoringCase(std::string a, std::string b) {
+  AnsiUpperInPlace(a);
+  AnsiUpperInPlace(b);
+  return a == b;
+}
+
 int CompareAnsiText(const std::string& a, const std::string& b) {
   const int order = CompareStringA(LOCALE_USER_DEFAULT, 0, a.data(), static_cast<int>(a.size()),
                                    b.data(), static_cast<int>(b.size()));
