@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Draws the program's icon, a 32x32 and a 16x16 picture of a small robot head, and writes it
+as resources/tavrix.ico (32-bit colour with an AND mask, as every Windows version reads it)."""
+import struct
+import sys
+from pathlib import Path
+
+BACK = None
+BLUE = (0x2a, 0x5d, 0xb0)
+LIGHT = (0xd8, 0xe6, 0xf7)
+DARK = (0x10, 0x24, 0x48)
+RED = (0xd0, 0x30, 0x30)
+
+
+def draw(size):
+    s = size / 32.0
+    pixels = [[BACK] * size for _ in range(size)]
+
+    def box(x0, y0, x1, y1, colour):
+        for y in range(int(y0 * s), max(int(y0 * s) + 1, int(y1 * s))):
+            for x in range(int(x0 * s), max(int(x0 * s) + 1, int(x1 * s))):
+                if 0 <= x < size and 0 <= y < size:
+                    pixels[y][x] = colour
+
+    box(15, 1, 17, 6, DARK)       # antenna
+    box(13, 1, 19, 3, RED)
+    box(3, 6, 29, 29, DARK)       # head outline
+    box(4, 7, 28, 28, BLUE)
+    box(8, 11, 14, 17, LIGHT)     # eyes
+    box(18, 11, 24, 17, LIGHT)
+    box(10, 13, 12, 15, DARK)
+    box(20, 13, 22, 15, DARK)
+    box(9, 21, 23, 24, LIGHT)     # mouth
+    for x in (12, 16, 20):
+        box(x, 21, x + 1, 24, DARK)
+    box(0, 13, 3, 21, DARK)       # ears
+    box(29, 13, 32, 21, DARK)
+    return pixels
+
+
+def image(size):
+    pixels = draw(size)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = bytearray()
+    for row in reversed(pixels):
+        for p in row:
+            colour += bytes((0, 0, 0, 0)) if p is None else bytes((p[2], p[1], p[0], 255))
+    stride = ((size + 31) // 32) * 4
+    mask = bytearray()
+    for row in reversed(pixels):
+        bits = bytearray(stride)
+        for x, p in enumerate(row):
+            if p is None:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return header + colour + mask
+
+
+def main():
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "resources" / "tavrix.ico"
+    images = [(32, image(32)), (16, image(16))]
+    data = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, body in images:
+        data += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(body), offset)
+        offset += len(body)
+    for _, body in images:
+        data += body
+    out.write_bytes(data)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,24 @@
+#pragma once
+// "About Tavrix": the program's name and version and links to its support, sales and web site.
+
+#include <windows.h>
+
+#include "ui/win32/dialog.h"
+
+namespace tavrix {
+
+class AboutBox final : public Dialog {
+ public:
+  AboutBox() = default;
+  ~AboutBox() override;
+
+ protected:
+  INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OpenLink(int id);
+
+  HFONT nameFont_ = nullptr;
+};
+
+}  // namespace tavrix

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Tavrix.exe started from a program folder of robots, used as a person uses it. One start serves
+# every check: the window lists the robots with their check states; a start key runs its robot
+# on a thread of its own and a second press while it runs starts nothing; a disabled robot's
+# keys are not registered; an end key stops a robot that repeats until stopped; a second start
+# with "-a" and the name in other letter case has the first instance run it, and ends once it
+# has; the tray icon brings the hidden window back and opens its menu and the about box; a click
+# on a check box writes Enable=0 and frees the robot's keys; the quit question's No keeps the
+# program and its keys, Yes ends it with exit code 18 and frees every key.
+# Usage: main_window.sh WINE_EXEC TAVRIX_EXE WINDOW_PROBE
+set -euo pipefail
+wine_exec="$1"
+tavrix="$2"
+probe="$3"
+source "$(dirname "$wine_exec")/wine-env.sh"
+work=$(mktemp -d)
+tavrix_pid=""
+own_session=0
+
+cleanup() {
+  if [ -n "$tavrix_pid" ]; then
+    kill "$tavrix_pid" 2>/dev/null || true
+    wait "$tavrix_pid" 2>/dev/null || true
+  fi
+  [ "$own_session" -eq 0 ] || wine_session_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
+  source "$(dirname "$wine_exec")/wine-session.sh"
+  own_session=1
+  wine_session_start "$(dirname "$probe")/../support" >&2 || true
+fi
+
+fail() {
+  echo "main_window: $1"
+  "$wine_exec" "$probe" list 2>/dev/null | tr -d '\r' || true
+  exit 1
+}
+
+# Waits (up to 15 s) until the command succeeds.
+wait_for() {
+  for _ in $(seq 300); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+probe() { "$wine_exec" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+lines_in() { { tr -d '\r' <"$1" 2>/dev/null || true; } | grep -c -x "$2" || true; }
+at_least() { [ "$(lines_in "$1" "$2")" -ge "$3" ]; }
+keys() { xdotool key --delay 40 "$@"; }
+
+shot() {
+  [ -n "${TAVRIX_SHOTS:-}" ] || return 0
+  mkdir -p "$TAVRIX_SHOTS"
+  sleep 0.3
+  import -window root "$TAVRIX_SHOTS/$1.png"
+}
+
+# The hotkeys: Ctrl+Shift and a digit (modifiers 6 for the probe, the digit's virtual key).
+# Writer writes "start", waits and writes "end"; Looper writes "tick" until stopped; Sleeper
+# is disabled.
+out=$(winepath -w "$work/out")
+mkdir -p "$work/script" "$work/out"
+cp "$tavrix" "$work/Tavrix.exe"
+cp -r "$(dirname "$tavrix")/Help" "$work/Help"
+robot() {  # NAME START END ENABLE REPEATOPTION SCRIPT
+  printf '[General]\r\nName=%s\r\nStartKey=%s\r\nEndKey=%s\r\nDescription=%s robot\r\nEnable=%s\r\nRepeatOption=%s\r\nRepeatTimes=1\r\n[Script]\r\n%s\r\n' \
+    "$1" "$2" "$3" "$1" "$4" "$5" "$6" >"$work/script/$1.txt"
+}
+append() { printf '$h = FileOpen("%s\\%s", 1)\r\nFileWriteLine($h, "%s")\r\nFileClose($h)' "$out" "$1" "$2"; }
+robot Writer "Ctrl + Shift + 7" "Ctrl + Shift + 8" 1 0 "$(append writer.txt start)"$'\r\nWAIT(1500)\r\n'"$(append writer.txt end)"
+robot Looper "Ctrl + Shift + 5" "Ctrl + Shift + 6" 1 1 "$(append looper.txt tick)"$'\r\nWAIT(100)'
+robot Sleeper "Ctrl + Shift + 4" "Ctrl + Shift + 3" 0 0 "$(append sleeper.txt woke)"
+
+xdotool mousemove 640 900
+cd "$work"
+"$wine_exec" "$work/Tavrix.exe" >/dev/null 2>&1 &
+tavrix_pid=$!
+started=$(date +%s.%N)
+wait_for xdotool search --onlyvisible --name '^Tavrix$' >/dev/null || fail "no window Tavrix"
+wait_for eval 'probe list | grep -q "^row 2 "' || fail "the list has not three rows"
+listing=$(probe list)
+for row in "1 Looper" "0 Sleeper" "1 Writer"; do
+  grep -Eq "^row [0-9] ${row% *} [0-9]+ [0-9]+ ${row#* }\$" <<<"$listing" ||
+    fail "no row checked=${row% *} for ${row#* }"
+done
+echo "window with its robots after $(echo "$(date +%s.%N) - $started" | bc) s"
+shot main-window
+
+# Enabled robots' keys are taken, a disabled robot's are free.
+probe hotkey 6 0x37 >/dev/null && fail "Writer's start key is not registered"
+probe hotkey 6 0x34 >/dev/null || fail "the disabled Sleeper's start key is registered"
+
+# A start key runs its robot once; pressing it again while it runs starts nothing.
+keys ctrl+shift+7
+wait_for at_least "$work/out/writer.txt" start 1 || fail "Writer's start key ran nothing"
+keys ctrl+shift+7
+wait_for at_least "$work/out/writer.txt" end 1 || fail "Writer did not finish"
+[ "$(lines_in "$work/out/writer.txt" start)" -eq 1 ] || fail "a second press started another run"
+
+# The disabled robot's key does nothing; the looper runs until its end key.
+keys ctrl+shift+4 ctrl+shift+5
+wait_for at_least "$work/out/looper.txt" tick 3 || fail "Looper did not start"
+[ ! -e "$work/out/sleeper.txt" ] || fail "the disabled Sleeper ran"
+keys ctrl+shift+6
+stopped() {
+  local before
+  before=$(lines_in "$work/out/looper.txt" tick)
+  sleep 0.4
+  [ "$(lines_in "$work/out/looper.txt" tick)" -eq "$before" ]
+}
+wait_for stopped || fail "Looper's end key did not stop it"
+# The runner is free again: Writer runs a second time.
+keys ctrl+shift+7
+wait_for at_least "$work/out/writer.txt" end 2 || fail "no run after the end key"
+
+# A second start asks the first instance to run a robot by name in any letter case; it ends
+# once the robot has run, and the first instance's window is hidden.
+second_started=$(date +%s.%N)
+"$wine_exec" "$work/Tavrix.exe" -a wRiTeR >/dev/null 2>&1 || true
+[ "$(lines_in "$work/out/writer.txt" end)" -eq 3 ] ||
+  fail "the second start ended before Writer ran in the first instance"
+echo "second start handled in $(echo "$(date +%s.%N) - $second_started" | bc) s"
+probe list | grep -qx 'window 0' || fail "the window is visible after the run request"
+
+# The tray icon: a left click shows the window again, a right click opens the menu, whose
+# About item opens the about box.
+probe tray 513
+wait_for eval 'probe list | grep -qx "window 1"' || fail "the tray's left click did not show the window"
+probe tray 516
+sleep 0.5
+shot tray-menu
+keys Down Down Down Return
+wait_for xdotool search --onlyvisible --name '^About Tavrix$' >/dev/null || fail "no about box"
+shot about-box
+keys Return
+wait_for eval '! xdotool search --onlyvisible --name "^About Tavrix\$" >/dev/null' ||
+  fail "the about box stayed open"
+
+# A real click on Writer's check box disables it: its file says so and its keys are free.
+read -r x y <<<"$(probe list | awk '$1 == "row" && $6 == "Writer" { print $4, $5 }')"
+[ -n "$x" ] && [ "$x" -ge 0 ] || fail "no check box for Writer"
+xdotool mousemove "$x" "$y" click 1
+wait_for grep -q '^Enable=0' "$work/script/Writer.txt" || fail "Writer's file not saved with Enable=0"
+wait_for probe hotkey 6 0x37 >/dev/null || fail "the disabled Writer's start key is still taken"
+probe list | grep -Eq '^row [0-9] 0 [0-9]+ [0-9]+ Writer$' || fail "Writer's row is still checked"
+shot unchecked
+
+# The quit question: No keeps the program and its keys, Yes ends it with exit code 18.
+question='You will not be able to run robots by hotkey if you quit Tavrix.|You can run Tavrix in system tray by right click tray icon and select '"'"'Hide Tavrix'"'"'.||Are you sure you want to quit Tavrix?'
+main_id=$(xdotool search --onlyvisible --name '^Tavrix$' | head -n 1)
+xdotool windowactivate --sync "$main_id" 2>/dev/null || true
+keys Escape
+wait_for eval 'probe message | grep -qxF "message $question"' || fail "no quit question"
+shot quit-question
+keys n
+wait_for eval '! probe message >/dev/null' || fail "the quit question stayed"
+kill -0 "$tavrix_pid" || fail "No ended the program"
+probe hotkey 6 0x35 >/dev/null && fail "No let go of Looper's start key"
+xdotool windowactivate --sync "$main_id" 2>/dev/null || true
+keys Escape
+wait_for eval 'probe message | grep -qxF "message $question"' || fail "no quit question the second time"
+keys y
+status=0
+wait "$tavrix_pid" || status=$?
+tavrix_pid=""
+[ "$status" -eq 18 ] || fail "exit code $status instead of 18"
+probe hotkey 6 0x35 >/dev/null || fail "Looper's start key is still taken after quitting"
+probe hotkey 6 0x36 >/dev/null || fail "Looper's end key is still taken after quitting"
+echo "main_window: all checks passed in $(echo "$(date +%s.%N) - $started" | bc) s"
