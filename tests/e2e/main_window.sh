@@ -9,69 +9,12 @@
 # program and its keys, Yes ends it with exit code 18 and frees every key.
 # Usage: main_window.sh WINE_EXEC TAVRIX_EXE WINDOW_PROBE
 set -euo pipefail
-wine_exec="$1"
-tavrix="$2"
-probe="$3"
-source "$(dirname "$wine_exec")/wine-env.sh"
-work=$(mktemp -d)
-tavrix_pid=""
-own_session=0
-
-cleanup() {
-  if [ -n "$tavrix_pid" ]; then
-    kill "$tavrix_pid" 2>/dev/null || true
-    wait "$tavrix_pid" 2>/dev/null || true
-  fi
-  [ "$own_session" -eq 0 ] || wine_session_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  source "$(dirname "$wine_exec")/wine-session.sh"
-  own_session=1
-  wine_session_start "$(dirname "$probe")/../support" >&2 || true
-fi
-
-fail() {
-  echo "main_window: $1"
-  "$wine_exec" "$probe" list 2>/dev/null | tr -d '\r' || true
-  exit 1
-}
-
-# Waits (up to 15 s) until the command succeeds.
-wait_for() {
-  for _ in $(seq 300); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
-probe() { "$wine_exec" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
-lines_in() { { tr -d '\r' <"$1" 2>/dev/null || true; } | grep -c -x "$2" || true; }
-at_least() { [ "$(lines_in "$1" "$2")" -ge "$3" ]; }
-keys() { xdotool key --delay 40 "$@"; }
-
-shot() {
-  [ -n "${TAVRIX_SHOTS:-}" ] || return 0
-  mkdir -p "$TAVRIX_SHOTS"
-  sleep 0.3
-  import -window root "$TAVRIX_SHOTS/$1.png"
-}
+test_name=main_window
+source "$(dirname "$0")/program_session.sh" "$1" "$2" "$3"
 
 # The hotkeys: Ctrl+Shift and a digit (modifiers 6 for the probe, the digit's virtual key).
 # Writer writes "start", waits and writes "end"; Looper writes "tick" until stopped; Sleeper
 # is disabled.
-out=$(winepath -w "$work/out")
-mkdir -p "$work/script" "$work/out"
-cp "$tavrix" "$work/Tavrix.exe"
-cp -r "$(dirname "$tavrix")/Help" "$work/Help"
-robot() {  # NAME START END ENABLE REPEATOPTION SCRIPT
-  printf '[General]\r\nName=%s\r\nStartKey=%s\r\nEndKey=%s\r\nDescription=%s robot\r\nEnable=%s\r\nRepeatOption=%s\r\nRepeatTimes=1\r\n[Script]\r\n%s\r\n' \
-    "$1" "$2" "$3" "$1" "$4" "$5" "$6" >"$work/script/$1.txt"
-}
-append() { printf '$h = FileOpen("%s\\%s", 1)\r\nFileWriteLine($h, "%s")\r\nFileClose($h)' "$out" "$1" "$2"; }
 robot Writer "Ctrl + Shift + 7" "Ctrl + Shift + 8" 1 0 "$(append writer.txt start)"$'\r\nWAIT(1500)\r\n'"$(append writer.txt end)"
 robot Looper "Ctrl + Shift + 5" "Ctrl + Shift + 6" 1 1 "$(append looper.txt tick)"$'\r\nWAIT(100)'
 robot Sleeper "Ctrl + Shift + 4" "Ctrl + Shift + 3" 0 0 "$(append sleeper.txt woke)"
@@ -171,4 +114,4 @@ tavrix_pid=""
 [ "$status" -eq 18 ] || fail "exit code $status instead of 18"
 probe hotkey 6 0x35 >/dev/null || fail "Looper's start key is still taken after quitting"
 probe hotkey 6 0x36 >/dev/null || fail "Looper's end key is still taken after quitting"
-echo "main_window: all checks passed in $(echo "$(date +%s.%N) - $started" | bc) s"
+echo "$test_name: all checks passed in $(echo "$(date +%s.%N) - $started" | bc) s"

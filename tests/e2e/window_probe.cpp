@@ -8,6 +8,8 @@
 //                                else "taken <error>" (exit 1)
 //   window-probe tray MESSAGE    posts a mouse message (513 left, 516 right button down) as
 //                                the tray icon's notification
+//   window-probe row-request N   asks for the robot of row N as another instance may, and
+//                                returns once it has run
 // The list lives in Tavrix's memory: items and texts are read through a buffer placed there.
 
 #include <windows.h>
@@ -150,6 +152,13 @@ int TrayClick(LPARAM mouseMessage) {
   return PostMessageA(tray, WM_APP + 1, 128, mouseMessage) ? 0 : 1;
 }
 
+int RowRequest(long row) {
+  const HWND main = MainWindow();
+  if (!main) return 1;
+  SendMessageA(main, WM_USER + 2, 0, row);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +168,9 @@ int main(int argc, char** argv) {
     return TryHotkey(std::strtoul(argv[2], nullptr, 0), std::strtoul(argv[3], nullptr, 0));
   }
   if (argc == 3 && std::strcmp(argv[1], "tray") == 0) return TrayClick(std::atol(argv[2]));
-  std::fprintf(stderr, "usage: window-probe list | message | hotkey MODS VK | tray MESSAGE\n");
+  if (argc == 3 && std::strcmp(argv[1], "row-request") == 0) return RowRequest(std::atol(argv[2]));
+  std::fprintf(stderr,
+               "usage: window-probe list | message | hotkey MODS VK | tray MESSAGE | "
+               "row-request N\n");
   return 2;
 }
