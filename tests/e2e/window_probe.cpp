@@ -1,8 +1,10 @@
 // Looks at a running Tavrix from outside, for the end-to-end tests: what its robot list shows,
 // which message box it asks, whether a hotkey combination is free, and its tray icon's clicks.
 //
-//   window-probe list            "window <visible>", then per row
-//                                "row <n> <checked> <x> <y> <name>" (x, y: its check box)
+//   window-probe list            "window <visible>", "iconic <minimised>", then per row
+//                                "row <n> <checked> <x> <y> <name>" (x, y: its check box),
+//                                per column "column <n> <x> <y>" (its header's centre) and
+//                                per button "button <id> <x> <y>"
 //   window-probe message         "message <text>" of a message box titled "Tavrix", if any
 //   window-probe hotkey MODS VK  "free" (exit 0) when the combination can be registered,
 //                                else "taken <error>" (exit 1)
@@ -95,8 +97,25 @@ int ListRows() {
   if (!main) return 1;
   const HWND list = GetDlgItem(main, 1000);
   std::printf("window %d\n", IsWindowVisible(main) ? 1 : 0);
+  std::printf("iconic %d\n", IsIconic(main) ? 1 : 0);
   RemoteBuffer buffer(list, 1024);
   if (!buffer.ok()) return 1;
+  const HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+  const int columns = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  for (int column = 0; column < columns; ++column) {
+    RECT area = {};
+    SendMessageA(header, HDM_GETITEMRECT, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(buffer.at(0)));
+    buffer.Read(0, &area, sizeof area);
+    POINT centre = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    ClientToScreen(header, &centre);
+    std::printf("column %d %ld %ld\n", column, centre.x, centre.y);
+  }
+  for (int id = 1001; id <= 1009; ++id) {
+    RECT area = {};
+    GetWindowRect(GetDlgItem(main, id), &area);
+    std::printf("button %d %ld %ld\n", id, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  }
   const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
   for (int row = 0; row < count; ++row) {
     const UINT state = static_cast<UINT>(
