@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <thread>
 
