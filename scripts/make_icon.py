@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a 32x32 and a 16x16 picture of a small robot head, and writes it
-as resources/tavrix.ico (32-bit colour with an AND mask, as every Windows version reads it)."""
+"""Draws the program's icon, a 32x32 and a 16x16 picture of a small robot head, as
+resources/tavrix.ico, and the 16x16 pictures of the main window's buttons as
+resources/buttons/*.ico (32-bit colour with an AND mask, as every Windows version reads it)."""
 import struct
 import sys
 from pathlib import Path
@@ -38,8 +39,60 @@ def draw(size):
     return pixels
 
 
-def image(size):
-    pixels = draw(size)
+GREEN = (0x20, 0x90, 0x40)
+GREY = (0x50, 0x50, 0x50)
+ORANGE = (0xe0, 0x80, 0x10)
+
+
+def glyph(rows):
+    """A 16x16 picture from 16 strings: '.' is transparent, other letters name colours."""
+    colours = {"b": BLUE, "d": DARK, "r": RED, "g": GREEN, "y": GREY, "o": ORANGE, "l": LIGHT}
+    return [[None if c == "." else colours[c] for c in row] for row in rows]
+
+
+BUTTONS = {
+    "run": ["................", "...gg...........", "...gggg.........", "...gggggg.......",
+            "...gggggggg.....", "...gggggggggg...", "...ggggggggggg..", "...gggggggggggg.",
+            "...gggggggggggg.", "...ggggggggggg..", "...gggggggggg...", "...gggggggg.....",
+            "...gggggg.......", "...gggg.........", "...gg...........", "................"],
+    "schedule": ["................", ".....dddddd.....", "...dd......dd...", "..d....d.....d..",
+                 "..d....d.....d..", ".d.....d......d.", ".d.....d......d.", ".d.....ddddd..d.",
+                 ".d............d.", ".d............d.", "..d..........d..", "..d..........d..",
+                 "...dd......dd...", ".....dddddd.....", "................", "................"],
+    "update": ["................", ".......bb.......", "......bbbb......", ".....bbbbbb.....",
+               "....bbbbbbbb....", "...bbbbbbbbbb...", ".......bb.......", ".......bb.......",
+               ".......bb.......", ".......bb.......", ".......bb.......", "................",
+               "...dddddddddd...", "...dddddddddd...", "................", "................"],
+    "help": ["................", ".....bbbbbb.....", "....bb....bb....", "...bb......bb...",
+             "...........bb...", "..........bb....", ".........bb.....", "........bb......",
+             ".......bb.......", ".......bb.......", ".......bb.......", "................",
+             ".......bb.......", ".......bb.......", "................", "................"],
+    "record": ["................", "................", ".....rrrrrr.....", "....rrrrrrrr....",
+               "...rrrrrrrrrr...", "..rrrrrrrrrrrr..", "..rrrrrrrrrrrr..", "..rrrrrrrrrrrr..",
+               "..rrrrrrrrrrrr..", "..rrrrrrrrrrrr..", "..rrrrrrrrrrrr..", "...rrrrrrrrrr...",
+               "....rrrrrrrr....", ".....rrrrrr.....", "................", "................"],
+    "add": ["................", "................", "......gggg......", "......gggg......",
+            "......gggg......", "......gggg......", "..gggggggggggg..", "..gggggggggggg..",
+            "..gggggggggggg..", "..gggggggggggg..", "......gggg......", "......gggg......",
+            "......gggg......", "......gggg......", "................", "................"],
+    "edit": ["................", "............yy..", "...........yyyy.", "..........oyyy..",
+             ".........ooo.y..", "........ooo.....", ".......ooo......", "......ooo.......",
+             ".....ooo........", "....ooo.........", "...ooo..........", "..ooo...........",
+             "..yo............", "..yy............", "................", "................"],
+    "remove": ["................", "..rr........rr..", "..rrr......rrr..", "...rrr....rrr...",
+               "....rrr..rrr....", ".....rrrrrr.....", "......rrrr......", "......rrrr......",
+               ".....rrrrrr.....", "....rrr..rrr....", "...rrr....rrr...", "..rrr......rrr..",
+               "..rr........rr..", "................", "................", "................"],
+    "share": ["................", "..........bb....", "..........bbb...", "..........bbbb..",
+              "...bbbbbbbbbbbb.", "..bbbbbbbbbbbbbb", "..bb......bbbb..", "..bb......bbb...",
+              "..bb......bb....", "..bb............", "..bb............", "..bb............",
+              "..bbbbbbbbbbbb..", "..bbbbbbbbbbbb..", "................", "................"],
+}
+
+
+def image(size, pixels=None):
+    if pixels is None:
+        pixels = draw(size)
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     colour = bytearray()
     for row in reversed(pixels):
@@ -56,9 +109,7 @@ def image(size):
     return header + colour + mask
 
 
-def main():
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "resources" / "tavrix.ico"
-    images = [(32, image(32)), (16, image(16))]
+def write_icon(path, images):
     data = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, body in images:
@@ -66,7 +117,15 @@ def main():
         offset += len(body)
     for _, body in images:
         data += body
-    out.write_bytes(data)
+    path.write_bytes(data)
+
+
+def main():
+    resources = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "resources"
+    write_icon(resources / "tavrix.ico", [(32, image(32)), (16, image(16))])
+    (resources / "buttons").mkdir(exist_ok=True)
+    for name, rows in BUTTONS.items():
+        write_icon(resources / "buttons" / f"{name}.ico", [(16, image(16, glyph(rows)))])
 
 
 if __name__ == "__main__":

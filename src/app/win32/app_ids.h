@@ -4,6 +4,16 @@
 
 #define IDI_TAVRIX 131
 #define IDD_MAIN_WINDOW 102
+// The buttons' pictures.
+#define IDI_RUN 140
+#define IDI_SCHEDULE 141
+#define IDI_LIVE_UPDATE 142
+#define IDI_HELP_BUTTON 143
+#define IDI_RECORD 144
+#define IDI_ADD 145
+#define IDI_EDIT 146
+#define IDI_REMOVE 147
+#define IDI_SHARE 148
 #define IDD_ABOUT 103
 #define IDR_TRAY_MENU 104
 

@@ -19,21 +19,22 @@ namespace {
 constexpr char kCaption[] = "Tavrix";
 constexpr char kColumns[] = "Enable,50;Name,100;Start Key,60;End Key,60;Description,330";
 
-struct ButtonTip {
+struct Button {
   int id;
+  int icon;
   const char* tip;
 };
 
-constexpr ButtonTip kButtonTips[] = {
-    {IDC_RUN, "Run the selected Robot"},
-    {IDC_SCHEDULE, "Schedule selected Robot ro run at specific time"},
-    {IDC_HELP_BUTTON, "Help"},
-    {IDC_RECORD, "Record a Robot"},
-    {IDC_ADD, "Add a Robot"},
-    {IDC_EDIT, "Edit a Robot"},
-    {IDC_REMOVE, "Remove a Robot"},
-    {IDC_LIVE_UPDATE, "Live Update"},
-    {IDC_SHARE, "Share Robot"},
+constexpr Button kButtons[] = {
+    {IDC_RUN, IDI_RUN, "Run the selected Robot"},
+    {IDC_SCHEDULE, IDI_SCHEDULE, "Schedule selected Robot ro run at specific time"},
+    {IDC_HELP_BUTTON, IDI_HELP_BUTTON, "Help"},
+    {IDC_RECORD, IDI_RECORD, "Record a Robot"},
+    {IDC_ADD, IDI_ADD, "Add a Robot"},
+    {IDC_EDIT, IDI_EDIT, "Edit a Robot"},
+    {IDC_REMOVE, IDI_REMOVE, "Remove a Robot"},
+    {IDC_LIVE_UPDATE, IDI_LIVE_UPDATE, "Live Update"},
+    {IDC_SHARE, IDI_SHARE, "Share Robot"},
 };
 
 // The columns of the list from "Title,width;Title,width;...".
@@ -145,6 +146,13 @@ void MainWindow::Initialise() {
   const DWORD styles = LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
   SendMessageA(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, styles, styles);
   AddColumns(list_, kColumns);
+  // Shared icons: the system frees them with the program.
+  for (const Button& button : kButtons) {
+    HANDLE icon = LoadImageA(instance, MAKEINTRESOURCEA(button.icon), IMAGE_ICON, 16, 16, LR_SHARED);
+    if (icon) {
+      SendMessageA(Item(button.id), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    }
+  }
   AddTooltips();
 }
 
@@ -154,7 +162,7 @@ void MainWindow::AddTooltips() {
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
                               GetModuleHandleA(nullptr), nullptr);
   if (!tooltips_) return;
-  for (const ButtonTip& button : kButtonTips) {
+  for (const Button& button : kButtons) {
     TOOLINFOA tool = {};
     tool.cbSize = TTTOOLINFOA_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
