@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The main window's buttons and list as a person uses them: Run Robot without a selected row
-# says so; clicks on the Name header sort the rows up and down; a selected row's robot runs
-# from Run Robot; Add Robot minimises the window and opens the editor with every robot key
-# withdrawn, and cancelling it restores the window and the keys; Remove Robot asks, and Yes
-# deletes the robot's row and file.
+# says so; Help asks the shell for the manual beside the program; clicks on the Name header
+# sort the rows up and down; a selected row's robot runs from Run Robot; Add Robot minimises
+# the window and opens the editor with every robot key withdrawn, and cancelling it restores
+# the window and the keys; Remove Robot asks, and Yes deletes the robot's row and file.
 # Usage: main_window_commands.sh WINE_EXEC TAVRIX_EXE WINDOW_PROBE
 set -euo pipefail
 test_name=main_window_commands
@@ -40,6 +40,11 @@ wait_for eval 'probe list | grep -q "^row 1 "' || fail "the list has not two row
 
 click_at "$(where button 1001)"
 answer "No robot selected! Please select a robot from list above to run." Return
+
+# Help opens the manual beside the program; Wine's fresh prefix has no program for .html
+# pages, so the shell refuses and the message names the page it was asked for.
+click_at "$(where button 1004)"
+answer "Unable to load web $(winepath -w "$work")\Help\introduction.html." Return
 
 # Clicks on the header further apart than a double click; the folder may list either first.
 click_at "$(where column 1)"
