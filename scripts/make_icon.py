@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a 32x32 and a 16x16 picture of a small robot head, as
-resources/tavrix.ico, and the 16x16 pictures of the main window's buttons as
-resources/buttons/*.ico (32-bit colour with an AND mask, as every Windows version reads it)."""
+resources/tavrix.ico, the 16x16 pictures of the main window's buttons as
+resources/buttons/*.ico (32-bit colour with an AND mask, as every Windows version reads it),
+and the main window's background as resources/background.bmp (24-bit)."""
 import struct
 import sys
 from pathlib import Path
@@ -120,12 +121,30 @@ def write_icon(path, images):
     path.write_bytes(data)
 
 
+def write_background(path, width=160, height=96):
+    """A soft light-to-pale-blue wash with a deeper band behind the top row of buttons; the
+    window stretches it over its client area."""
+    top, bottom, band = (0xfb, 0xfc, 0xfe), (0xdc, 0xe7, 0xf5), (0xc9, 0xda, 0xf0)
+    band_end = height * 24 // 202
+    stride = (width * 3 + 3) // 4 * 4
+    rows = bytearray()
+    for y in reversed(range(height)):
+        t = y / (height - 1)
+        colour = band if y < band_end else tuple(round(a + (b - a) * t) for a, b in zip(top, bottom))
+        row = bytes((colour[2], colour[1], colour[0])) * width
+        rows += row + bytes(stride - len(row))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(rows), 0, 0, 14 + len(info))
+    path.write_bytes(header + info + rows)
+
+
 def main():
     resources = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "resources"
     write_icon(resources / "tavrix.ico", [(32, image(32)), (16, image(16))])
     (resources / "buttons").mkdir(exist_ok=True)
     for name, rows in BUTTONS.items():
         write_icon(resources / "buttons" / f"{name}.ico", [(16, image(16, glyph(rows)))])
+    write_background(resources / "background.bmp")
 
 
 if __name__ == "__main__":

@@ -31,10 +31,6 @@ const Link* LinkOf(int id) {
 
 }  // namespace
 
-AboutBox::~AboutBox() {
-  if (nameFont_) DeleteObject(nameFont_);
-}
-
 INT_PTR AboutBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
@@ -43,9 +39,10 @@ INT_PTR AboutBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (dialogFont) GetObjectA(dialogFont, sizeof font, &font);
       font.lfHeight = font.lfHeight * 2;
       font.lfWeight = FW_BOLD;
-      nameFont_ = CreateFontIndirectA(&font);
+      nameFont_ = GdiObject<HFONT>(CreateFontIndirectA(&font));
       if (nameFont_) {
-        SendMessageA(Item(IDC_ABOUT_NAME), WM_SETFONT, reinterpret_cast<WPARAM>(nameFont_), TRUE);
+        SendMessageA(Item(IDC_ABOUT_NAME), WM_SETFONT,
+                     reinterpret_cast<WPARAM>(nameFont_.get()), TRUE);
       }
       CenterOnOwner();
       return TRUE;

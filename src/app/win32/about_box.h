@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/gdi_object.h"
 #include "ui/win32/dialog.h"
 
 namespace tavrix {
@@ -10,7 +11,6 @@ namespace tavrix {
 class AboutBox final : public Dialog {
  public:
   AboutBox() = default;
-  ~AboutBox() override;
 
  protected:
   INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -18,7 +18,7 @@ class AboutBox final : public Dialog {
  private:
   void OpenLink(int id);
 
-  HFONT nameFont_ = nullptr;
+  GdiObject<HFONT> nameFont_;
 };
 
 }  // namespace tavrix

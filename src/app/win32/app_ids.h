@@ -3,6 +3,7 @@
 // box, the tray menu and the icon.
 
 #define IDI_TAVRIX 131
+#define IDB_BACKGROUND 132
 #define IDD_MAIN_WINDOW 102
 // The buttons' pictures.
 #define IDI_RUN 140

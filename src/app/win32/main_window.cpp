@@ -126,13 +126,53 @@ INT_PTR MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYDRAGICON:
       SetResult(reinterpret_cast<LRESULT>(bigIcon_));
       return TRUE;
+    case WM_ERASEBKGND:
+      if (!background_) return FALSE;
+      PaintBackground(reinterpret_cast<HDC>(wParam));
+      SetResult(TRUE);
+      return TRUE;
+    case WM_PAINT:
+      if (!IsIconic(hwnd())) return FALSE;
+      PaintMinimised();
+      return TRUE;
     default:
       return FALSE;
   }
 }
 
+// The background picture stretched over the whole client area; themed buttons ask for it too
+// when they draw their rounded corners.
+void MainWindow::PaintBackground(HDC dc) const {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  BITMAP picture;
+  if (!GetObjectA(background_.get(), sizeof picture, &picture)) return;
+  HDC memory = CreateCompatibleDC(dc);
+  if (!memory) return;
+  HGDIOBJ previous = SelectObject(memory, background_.get());
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, picture.bmWidth,
+             picture.bmHeight, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+}
+
+// Minimised without a taskbar button to stand for it, the window shows the program icon.
+void MainWindow::PaintMinimised() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd(), &paint);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  DrawIcon(dc, (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
+           (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, bigIcon_);
+  EndPaint(hwnd(), &paint);
+}
+
 void MainWindow::Initialise() {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
+  background_ = GdiObject<HBITMAP>(static_cast<HBITMAP>(
+      LoadImageA(instance, MAKEINTRESOURCEA(IDB_BACKGROUND), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
   bigIcon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_TAVRIX), IMAGE_ICON,
                                            GetSystemMetrics(SM_CXICON),
                                            GetSystemMetrics(SM_CYICON), LR_SHARED));

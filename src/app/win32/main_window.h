@@ -10,6 +10,7 @@
 #include "app/main_window_controller.h"
 #include "app/robot_list_view.h"
 #include "app/robot_store.h"
+#include "platform/win32/gdi_object.h"
 #include "ui/win32/dialog.h"
 
 namespace tavrix {
@@ -68,11 +69,14 @@ class MainWindow final : public Dialog, public MainWindowView, public RobotListV
   bool OnListNotify(const NMHDR& header, LPARAM lParam);
   int RowOf(RobotId id) const;
   void MarkSortColumn(int column, bool ascending);
+  void PaintBackground(HDC dc) const;
+  void PaintMinimised();
 
   HWND list_ = nullptr;
   HWND tooltips_ = nullptr;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
+  GdiObject<HBITMAP> background_;
   MainWindowController* controller_ = nullptr;
   RobotStore* store_ = nullptr;
   TrayIcon* tray_ = nullptr;
