@@ -5,7 +5,7 @@
 #include "app/robot_file.h"
 #include "app/text_file.h"
 #include "cli/check_command.h"
-#include "editor/editor_step.h"
+#include "editor/action.h"
 
 namespace tavrix {
 
@@ -15,7 +15,7 @@ int DescribeRobot(const std::string& path, std::ostream& out, std::ostream& erro
     errors << "tavrix-run: cannot read the robot file " << path << "\n";
     return kCheckUnreadable;
   }
-  for (const std::string& line : robot.Script) out << EditorStep::FromLine(line).ListText() << "\n";
+  for (const std::string& line : robot.Script) out << Action::FromLine(line).ListText() << "\n";
   return kCheckClean;
 }
 
@@ -26,7 +26,7 @@ int ComposeScript(const std::string& path, std::ostream& out, std::ostream& erro
     return kCheckUnreadable;
   }
   for (const std::string& text : texts) {
-    const EditorStep step = EditorStep::FromListText(text);
+    const Action step = Action::FromListText(text);
     if (step.HasLine()) out << step.Line() << "\n";
   }
   return kCheckClean;

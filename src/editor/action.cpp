@@ -11,6 +11,9 @@ namespace {
 
 constexpr size_t kMissing = std::string_view::npos;
 
+// How the step list marks a kept script line.
+constexpr std::string_view kScriptLineMark = "Script line: ";
+
 // Pieces of text as the conversions cut them. Positions past the end shrink to what is there,
 // so that no input, however short or malformed, reads outside it.
 
@@ -303,5 +306,32 @@ std::string LineToDescription(std::string_view line) {
   }
   return {};
 }
+
+Action Action::FromDescription(std::string description) {
+  return Action(std::move(description), false);
+}
+
+Action Action::FromLine(std::string_view line) {
+  // A line whose description would save as another line (a count the description cannot hold,
+  // a variable where a number goes, another button) is kept as it is.
+  std::string description = LineToDescription(line);
+  if (!description.empty() && DescriptionToLine(description) == line) {
+    return Action(std::move(description), false);
+  }
+  return Action(std::string(line), true);
+}
+
+Action Action::FromListText(std::string_view text) {
+  if (text.starts_with(kScriptLineMark)) {
+    return Action(std::string(text.substr(kScriptLineMark.size())), true);
+  }
+  return Action(std::string(text), false);
+}
+
+std::string Action::ListText() const {
+  return isScriptLine_ ? std::string(kScriptLineMark) + text_ : text_;
+}
+
+std::string Action::Line() const { return isScriptLine_ ? text_ : DescriptionToLine(text_); }
 
 }  // namespace tavrix

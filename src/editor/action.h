@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavrix {
 
@@ -16,11 +17,37 @@ std::string DescriptionToLine(std::string_view description);
 // (a hand-written statement, a call the editor does not make).
 std::string LineToDescription(std::string_view line);
 
-// One editable step: only its description is kept; its script line is derived on save.
-struct Action {
-  std::string Description;
+// One step of a robot as the editor keeps it: an action's description, from which its script
+// line is derived on save, or a script line that is no action the editor can describe (a
+// hand-written If block, a function, a call with arguments of its own), kept exactly as
+// written so that opening and saving a robot never changes or drops it.
+class Action {
+ public:
+  static Action FromDescription(std::string description);
+  // An action when the line's description saves back to exactly this line; otherwise the
+  // line itself, kept as it is.
+  static Action FromLine(std::string_view line);
+  // A step as the step list shows it (ListText), read back.
+  static Action FromListText(std::string_view text);
 
-  std::string Line() const { return DescriptionToLine(Description); }
+  bool IsScriptLine() const { return isScriptLine_; }
+  // The action's description, or the kept line.
+  const std::string& Text() const { return text_; }
+  // What the step list shows: the description, or the kept line marked as a script line.
+  std::string ListText() const;
+  // What saving writes; empty for a description of no action, which is left out.
+  std::string Line() const;
+  // Whether saving writes a line for this step: a kept line always, even an empty one.
+  bool HasLine() const { return isScriptLine_ || !Line().empty(); }
+
+  bool operator==(const Action&) const = default;
+
+ private:
+  Action(std::string text, bool isScriptLine)
+      : text_(std::move(text)), isScriptLine_(isScriptLine) {}
+
+  std::string text_;
+  bool isScriptLine_ = false;
 };
 
 }  // namespace tavrix

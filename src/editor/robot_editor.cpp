@@ -106,7 +106,7 @@ RobotEditor::RobotEditor(EditorMode mode, const Robot& robot, std::string script
   robot_ = robot;
   repeatOption_ = robot.RepeatOption;
   repeatCount_ = robot.RepeatTimes;
-  for (const std::string& line : robot.Script) steps_.push_back(EditorStep::FromLine(line));
+  for (const std::string& line : robot.Script) steps_.push_back(Action::FromLine(line));
   // New loops count on from the robot's own, so that none reuses a loop's variable.
   loopNumber_ = HighestLoopNumber(robot.Script);
 }
@@ -134,7 +134,7 @@ void RobotEditor::Select(int index) {
   selection_ = index >= 0 && index < static_cast<int>(steps_.size()) ? index : -1;
 }
 
-void RobotEditor::InsertStep(const EditorStep& step) {
+void RobotEditor::InsertStep(const Action& step) {
   if (selection_ < 0) {
     steps_.push_back(step);
     return;
@@ -175,12 +175,12 @@ void RobotEditor::MoveDown() {
 
 void RobotEditor::InsertKey(std::string_view pressOption, std::string_view keyText, int32_t count) {
   if (keyText.empty()) return;
-  InsertStep(EditorStep::FromDescription(std::string(pressOption) + " " + std::string(keyText) +
+  InsertStep(Action::FromDescription(std::string(pressOption) + " " + std::string(keyText) +
                                          Times(Clamped(count, kPressCountRange))));
 }
 
 void RobotEditor::InsertClick(std::string_view clickOption, int32_t count) {
-  InsertStep(EditorStep::FromDescription("Mouse " + std::string(clickOption) +
+  InsertStep(Action::FromDescription("Mouse " + std::string(clickOption) +
                                          Times(Clamped(count, kClickCountRange))));
 }
 
@@ -193,19 +193,19 @@ EditorField RobotEditor::InsertMouseMove(std::string_view x, std::string_view y)
     prompts_.Tell(kBadMoveY);
     return EditorField::MoveY;
   }
-  InsertStep(EditorStep::FromDescription("Mouse move to " + std::string(x) + ", " + std::string(y)));
+  InsertStep(Action::FromDescription("Mouse move to " + std::string(x) + ", " + std::string(y)));
   return EditorField::None;
 }
 
 void RobotEditor::InsertWait(int32_t count, std::string_view unit) {
-  InsertStep(EditorStep::FromDescription("Wait " + std::to_string(Clamped(count, kWaitCountRange)) +
+  InsertStep(Action::FromDescription("Wait " + std::to_string(Clamped(count, kWaitCountRange)) +
                                          " " + std::string(unit)));
 }
 
 void RobotEditor::InsertInputText(std::string_view text) {
   if (text.empty()) return;
   // Several typed lines are typed as such: a line break would split the saved line in two.
-  InsertStep(EditorStep::FromDescription("Input text " + ReplaceLineBreaks(text, "{ENTER}")));
+  InsertStep(Action::FromDescription("Input text " + ReplaceLineBreaks(text, "{ENTER}")));
 }
 
 void RobotEditor::InsertTag(std::string_view name) {
@@ -215,22 +215,22 @@ void RobotEditor::InsertTag(std::string_view name) {
                    [&tag](const std::string& known) { return AnsiEqualIgnoringCase(known, tag); })) {
     switchTags_.push_back(tag);
   }
-  InsertStep(EditorStep::FromDescription("TAG " + tag));
+  InsertStep(Action::FromDescription("TAG " + tag));
 }
 
 void RobotEditor::InsertSwitch(std::string_view tagName) {
   if (tagName.empty()) return;
-  InsertStep(EditorStep::FromDescription("Switch to TAG " + std::string(tagName)));
+  InsertStep(Action::FromDescription("Switch to TAG " + std::string(tagName)));
 }
 
 void RobotEditor::InsertLoopStart(int32_t count) {
   ++loopNumber_;
-  InsertStep(EditorStep::FromDescription("Start loop" + std::to_string(loopNumber_) + ", loop " +
+  InsertStep(Action::FromDescription("Start loop" + std::to_string(loopNumber_) + ", loop " +
                                          std::to_string(Clamped(count, kLoopCountRange)) +
                                          " times"));
 }
 
-void RobotEditor::InsertLoopEnd() { InsertStep(EditorStep::FromDescription("End loop block")); }
+void RobotEditor::InsertLoopEnd() { InsertStep(Action::FromDescription("End loop block")); }
 
 bool RobotEditor::Refuse(const std::string& message) {
   if (message.empty()) return false;
@@ -259,7 +259,7 @@ RobotEditor::SaveOutcome RobotEditor::Save(const RobotFields& fields) {
   robot.Enable = 1;
   robot.RepeatOption = repeatOption_;
   robot.RepeatTimes = repeatCount_;
-  for (const EditorStep& step : steps_) {
+  for (const Action& step : steps_) {
     if (step.HasLine()) robot.Script.push_back(step.Line());
   }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/robot_file.h"
-#include "editor/editor_step.h"
+#include "editor/action.h"
 
 namespace tavrix {
 
@@ -85,12 +85,12 @@ class RobotEditor {
   // The repeat options dialog's choice: 1 until the end key, 0 `count` times.
   void SetRepeat(int32_t option, int32_t count);
 
-  const std::vector<EditorStep>& steps() const { return steps_; }
+  const std::vector<Action>& steps() const { return steps_; }
   // The selected step, -1 for none.
   int selection() const { return selection_; }
   void Select(int index);
   // Before the selected step, which stays selected one further down; at the end without one.
-  void InsertStep(const EditorStep& step);
+  void InsertStep(const Action& step);
   // Asks first; tells when nothing is selected.
   void DeleteSelected();
   void MoveUp();
@@ -132,7 +132,7 @@ class RobotEditor {
   EditorPrompts& prompts_;
   int32_t repeatOption_ = 0;
   int32_t repeatCount_ = 1;
-  std::vector<EditorStep> steps_;
+  std::vector<Action> steps_;
   int selection_ = -1;
   int32_t loopNumber_ = 0;
   std::vector<std::string> switchTags_;

@@ -59,7 +59,7 @@ TEST(Action, EveryKindSavesAsItsLineAndComesBackUnchanged) {
     SCOPED_TRACE(conversion.description);
     EXPECT_EQ(DescriptionToLine(conversion.description), conversion.line);
     EXPECT_EQ(LineToDescription(conversion.line), conversion.description);
-    EXPECT_EQ(Action{conversion.description}.Line(), conversion.line);
+    EXPECT_EQ(Action::FromDescription(conversion.description).Line(), conversion.line);
   }
 }
 

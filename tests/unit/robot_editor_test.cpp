@@ -80,7 +80,7 @@ class RobotEditorTest : public ::testing::Test {
   }
   std::vector<std::string> ListTexts(const RobotEditor& editor) const {
     std::vector<std::string> texts;
-    for (const EditorStep& step : editor.steps()) texts.push_back(step.ListText());
+    for (const Action& step : editor.steps()) texts.push_back(step.ListText());
     return texts;
   }
 
