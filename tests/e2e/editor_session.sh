@@ -3,37 +3,18 @@
 # folder $work with a script folder $scripts, the driver's log $log, and the means to drive the
 # editor as a person does: keys and clicks through xdotool on the display Wine draws on, and
 # `expect`, which waits for what the editor then shows. The script's own `fail` is called
-# when something does not come; the driver is stopped and the scratch folder removed on exit.
+# when something does not come; the driver ($program_pid) is stopped and the scratch folder
+# removed on exit.
 # Without a Wine session of the test run (a test run by hand) it starts one and stops it.
 wine_exec="$1"
 driver="$2"
-source "$(dirname "$wine_exec")/wine-env.sh"
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/scratch_session.sh" "$wine_exec" \
+  "$(dirname "$driver")/../support"
 scripts="$work/script"
 log="$work/editor.log"
 mkdir -p "$scripts"
-driver_pid=""
 position=0
 editor=""
-own_session=0
-
-cleanup() {
-  if [ -n "$driver_pid" ]; then
-    kill "$driver_pid" 2>/dev/null || true
-    wait "$driver_pid" 2>/dev/null || true
-  fi
-  [ "$own_session" -eq 0 ] || wine_session_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The test run's session when there is one; a session of its own when the test runs alone.
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  source "$(dirname "$wine_exec")/wine-session.sh"
-  own_session=1
-  # A step that fails here shows later as a window that never opens.
-  wine_session_start "$(dirname "$driver")/../support" >&2 || true
-fi
 
 # The log without the carriage returns of Windows line ends.
 log_lines() { { tr -d '\r' <"$log"; } 2>/dev/null || true; }
@@ -120,7 +101,7 @@ start_editor() {
   shift
   "$wine_exec" "$driver" "$(winepath -w "$scripts")" "$(winepath -w "$log")" "$@" \
     >/dev/null 2>&1 &
-  driver_pid=$!
+  program_pid=$!
   expect_window "$title"
   editor=$serial
   # The focus is set before the window shows.
@@ -143,8 +124,8 @@ answer_message() {
 # Waits for the driver to end and for its result line.
 finish_editor() {
   expect "^result $1\$"
-  wait "$driver_pid" || fail "the driver failed"
-  driver_pid=""
+  wait "$program_pid" || fail "the driver failed"
+  program_pid=""
 }
 
 # A system colour the driver logged (greytext or windowtext) as "#RRGGBB".

@@ -14,7 +14,7 @@ robot Other "Ctrl + Shift + 5" "Ctrl + Shift + 6" 1 0 "$(append other.txt ran)"
 xdotool mousemove 640 900
 cd "$work"
 "$wine_exec" "$work/Tavrix.exe" -A WRITER >/dev/null 2>&1 &
-tavrix_pid=$!
+program_pid=$!
 started=$(date +%s.%N)
 wait_for at_least "$work/out/writer.txt" end 1 || fail "Writer did not run on the command line's request"
 wait_for eval 'probe list | grep -qx "window 0"' || fail "the window is not hidden after the run"
@@ -44,13 +44,13 @@ sleep 0.5
 keys Down Down Down Down Return
 status=0
 for _ in $(seq 200); do
-  kill -0 "$tavrix_pid" 2>/dev/null || break
+  kill -0 "$program_pid" 2>/dev/null || break
   probe message >/dev/null && fail "Exit asked a question"
   sleep 0.05
 done
-kill -0 "$tavrix_pid" 2>/dev/null && fail "the tray menu's Exit did not quit"
-wait "$tavrix_pid" || status=$?
-tavrix_pid=""
+kill -0 "$program_pid" 2>/dev/null && fail "the tray menu's Exit did not quit"
+wait "$program_pid" || status=$?
+program_pid=""
 [ "$status" -eq 18 ] || fail "exit code $status instead of 18"
 probe hotkey 6 0x37 >/dev/null || fail "Writer's start key is still taken after Exit"
 probe hotkey 6 0x36 >/dev/null || fail "Other's end key is still taken after Exit"

@@ -22,7 +22,7 @@ robot Sleeper "Ctrl + Shift + 4" "Ctrl + Shift + 3" 0 0 "$(append sleeper.txt wo
 xdotool mousemove 640 900
 cd "$work"
 "$wine_exec" "$work/Tavrix.exe" >/dev/null 2>&1 &
-tavrix_pid=$!
+program_pid=$!
 started=$(date +%s.%N)
 wait_for xdotool search --onlyvisible --name '^Tavrix$' >/dev/null || fail "no window Tavrix"
 wait_for eval 'probe list | grep -q "^row 2 "' || fail "the list has not three rows"
@@ -102,15 +102,15 @@ wait_for eval 'probe message | grep -qxF "message $question"' || fail "no quit q
 shot quit-question
 keys n
 wait_for eval '! probe message >/dev/null' || fail "the quit question stayed"
-kill -0 "$tavrix_pid" || fail "No ended the program"
+kill -0 "$program_pid" || fail "No ended the program"
 probe hotkey 6 0x35 >/dev/null && fail "No let go of Looper's start key"
 xdotool windowactivate --sync "$main_id" 2>/dev/null || true
 keys Escape
 wait_for eval 'probe message | grep -qxF "message $question"' || fail "no quit question the second time"
 keys y
 status=0
-wait "$tavrix_pid" || status=$?
-tavrix_pid=""
+wait "$program_pid" || status=$?
+program_pid=""
 [ "$status" -eq 18 ] || fail "exit code $status instead of 18"
 probe hotkey 6 0x35 >/dev/null || fail "Looper's start key is still taken after quitting"
 probe hotkey 6 0x36 >/dev/null || fail "Looper's end key is still taken after quitting"

@@ -34,7 +34,7 @@ answer() {
 xdotool mousemove 640 900
 cd "$work"
 "$wine_exec" "$work/Tavrix.exe" >/dev/null 2>&1 &
-tavrix_pid=$!
+program_pid=$!
 started=$(date +%s.%N)
 wait_for eval 'probe list | grep -q "^row 1 "' || fail "the list has not two rows"
 

@@ -4,31 +4,13 @@
 # empty script folder, a folder $work/out for what robots write ($out in Windows form), `robot`
 # to write a robot file, `append` for script lines that add a line to a file of $out, `probe`
 # to look at the running program from outside, `wait_for`, `keys` and `shot`. The program, when
-# started as $tavrix_pid, is stopped and the folder removed on exit. Without a Wine session of
+# started as $program_pid, is stopped and the folder removed on exit. Without a Wine session of
 # the test run (a test run by hand) it starts one and stops it.
 wine_exec="$1"
 tavrix="$2"
 probe="$3"
-source "$(dirname "$wine_exec")/wine-env.sh"
-work=$(mktemp -d)
-tavrix_pid=""
-own_session=0
-
-cleanup() {
-  if [ -n "$tavrix_pid" ]; then
-    kill "$tavrix_pid" 2>/dev/null || true
-    wait "$tavrix_pid" 2>/dev/null || true
-  fi
-  [ "$own_session" -eq 0 ] || wine_session_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  source "$(dirname "$wine_exec")/wine-session.sh"
-  own_session=1
-  wine_session_start "$(dirname "$probe")/../support" >&2 || true
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/scratch_session.sh" "$wine_exec" \
+  "$(dirname "$probe")/../support"
 
 fail() {
   echo "$test_name: $1"
