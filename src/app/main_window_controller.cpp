@@ -17,10 +17,6 @@ constexpr char kQuitQuestion[] =
     "You will not be able to run robots by hotkey if you quit Tavrix.\n"
     "You can run Tavrix in system tray by right click tray icon and select 'Hide Tavrix'.\n\n"
     "Are you sure you want to quit Tavrix?";
-// Commands whose features come later say so plainly.
-constexpr char kScheduleNotYet[] = "Scheduling robots is not available yet.";
-constexpr char kLiveUpdateNotYet[] = "Live Update is not available yet.";
-constexpr char kShareNotYet[] = "Sharing robots is not available yet.";
 
 }  // namespace
 
@@ -32,12 +28,12 @@ std::optional<std::string> RunRequestName(std::string commandLine) {
 
 MainWindowController::MainWindowController(RobotStore& store, HotkeyRegistry& hotkeys,
                                            RobotRunner& runner, MainWindowView& view,
-                                           RobotEditorLauncher& editor, std::string programFolder)
+                                           CommandDialogs& dialogs, std::string programFolder)
     : store_(store),
       hotkeys_(hotkeys),
       runner_(runner),
       view_(view),
-      editor_(editor),
+      dialogs_(dialogs),
       programFolder_(std::move(programFolder)) {}
 
 void MainWindowController::Start() {
@@ -60,10 +56,16 @@ void MainWindowController::Run() {
 }
 
 void MainWindowController::Schedule() {
-  view_.Tell(view_.SelectedRobot() == kNoRobot ? kNoRobotToRun : kScheduleNotYet);
+  const RobotId id = view_.SelectedRobot();
+  if (id == kNoRobot) {
+    view_.Tell(kNoRobotToRun);
+    return;
+  }
+  const std::string name = store_.NameAt(id);
+  if (!name.empty()) dialogs_.ScheduleRobot(name);
 }
 
-void MainWindowController::LiveUpdate() { view_.Tell(kLiveUpdateNotYet); }
+void MainWindowController::LiveUpdate() { dialogs_.CheckForUpdate(); }
 
 void MainWindowController::Help() {
   const std::string page =
@@ -72,14 +74,20 @@ void MainWindowController::Help() {
 }
 
 void MainWindowController::Share() {
-  view_.Tell(view_.SelectedRobot() == kNoRobot ? kNoRobotToShare : kShareNotYet);
+  const RobotId id = view_.SelectedRobot();
+  if (id == kNoRobot) {
+    view_.Tell(kNoRobotToShare);
+    return;
+  }
+  const std::string name = store_.NameAt(id);
+  if (!name.empty()) dialogs_.ShareRobot(store_.PathOf(name));
 }
 
 void MainWindowController::AddRobot(bool record) {
   hotkeys_.Suspend();
   view_.Minimise();
   Robot saved;
-  if (editor_.AddRobot(record, saved) && store_.Append(saved) == kNoRobot) {
+  if (dialogs_.AddRobot(record, saved) && store_.Append(saved) == kNoRobot) {
     view_.Tell("Unable to find the saved robot file\n" + store_.PathOf(saved.Name));
   }
   hotkeys_.Resume(store_);
@@ -101,7 +109,7 @@ void MainWindowController::Edit() {
     view_.Tell("Unable to read robot file\n" + store_.PathOf(name));
   } else if (!name.empty()) {
     Robot saved;
-    if (editor_.EditRobot(robot, saved) && !store_.Replace(id, saved)) {
+    if (dialogs_.EditRobot(robot, saved) && !store_.Replace(id, saved)) {
       view_.Tell("Unable to save robot file\n" + store_.PathOf(saved.Name));
     }
   }

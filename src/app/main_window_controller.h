@@ -42,18 +42,25 @@ class MainWindowView {
   virtual void Quit(int exitCode) = 0;
 };
 
-// The robot editor, opened modally; true when it saved, with the robot it saved.
-class RobotEditorLauncher {
+// The modal windows that the commands open.
+class CommandDialogs {
  public:
-  virtual ~RobotEditorLauncher() = default;
+  virtual ~CommandDialogs() = default;
+  // The robot editor; true when it saved, with the robot it saved.
   virtual bool AddRobot(bool record, Robot& saved) = 0;
   virtual bool EditRobot(const Robot& robot, Robot& saved) = 0;
+  // The robot's scheduled task, or the scheduling wizard when it has none.
+  virtual void ScheduleRobot(const std::string& name) = 0;
+  // The live update check.
+  virtual void CheckForUpdate() = 0;
+  // The share page of the robot file at `robotPath`.
+  virtual void ShareRobot(const std::string& robotPath) = 0;
 };
 
 class MainWindowController {
  public:
   MainWindowController(RobotStore& store, HotkeyRegistry& hotkeys, RobotRunner& runner,
-                       MainWindowView& view, RobotEditorLauncher& editor,
+                       MainWindowView& view, CommandDialogs& dialogs,
                        std::string programFolder);
 
   // Loads the robots and registers the enabled ones' keys; tells what could not be done.
@@ -94,7 +101,7 @@ class MainWindowController {
   HotkeyRegistry& hotkeys_;
   RobotRunner& runner_;
   MainWindowView& view_;
-  RobotEditorLauncher& editor_;
+  CommandDialogs& dialogs_;
   std::string programFolder_;
 };
 

@@ -65,8 +65,9 @@ class WindowLog final : public MainWindowView {
   ListOfRows& rows_;
 };
 
-// The editor stands in as a function the test gives, called while the editor would be open.
-class ScriptedEditor final : public RobotEditorLauncher {
+// The editor stands in as a function the test gives, called while the editor would be open;
+// the other dialogs only note what they were opened for.
+class ScriptedDialogs final : public CommandDialogs {
  public:
   bool AddRobot(bool record, Robot& saved) override {
     openedForRecording = record;
@@ -75,8 +76,12 @@ class ScriptedEditor final : public RobotEditorLauncher {
   bool EditRobot(const Robot& robot, Robot& saved) override {
     return onOpen ? onOpen(robot, saved) : false;
   }
+  void ScheduleRobot(const std::string& name) override { opened.push_back("schedule " + name); }
+  void CheckForUpdate() override { opened.push_back("update"); }
+  void ShareRobot(const std::string& robotPath) override { opened.push_back("share " + robotPath); }
   std::function<bool(const Robot&, Robot&)> onOpen;
   bool openedForRecording = false;
+  std::vector<std::string> opened;
 };
 
 class NoKeyRelease final : public HeldKeyReleaser {
@@ -133,8 +138,8 @@ class MainWindowTest : public ::testing::Test {
   RobotRunner runner_{engine_, lines_, keys_};
 
   WindowLog window_{rows_};
-  ScriptedEditor editor_;
-  MainWindowController controller_{store_, hotkeys_, runner_, window_, editor_, "/program"};
+  ScriptedDialogs dialogs_;
+  MainWindowController controller_{store_, hotkeys_, runner_, window_, dialogs_, "/program"};
 };
 
 TEST(RunRequestName, OnlyADashAAndABlankAtTheVeryStart) {
@@ -168,6 +173,19 @@ TEST_F(MainWindowTest, CommandsWithoutASelectionSaySo) {
   EXPECT_TRUE(window_.asked.empty());
 }
 
+TEST_F(MainWindowTest, ScheduleAndShareOpenTheirDialogsForTheSelectedRobot) {
+  WriteRobot("Daily", "", "", 1);
+  controller_.Start();
+  SelectRow("Daily");
+  controller_.Schedule();
+  controller_.Share();
+  controller_.LiveUpdate();
+  EXPECT_EQ(dialogs_.opened, (std::vector<std::string>{"schedule Daily",
+                                                       "share " + store_.PathOf("Daily"),
+                                                       "update"}));
+  EXPECT_TRUE(window_.told.empty());
+}
+
 TEST_F(MainWindowTest, StartKeysRunOneRobotAtATimeAndAnyEndKeyStopsIt) {
   WriteRobot("First", "Ctrl + 1", "<F11>", 1, {"$ran = \"First\""});
   WriteRobot("Second", "Ctrl + 2", "<F11>", 1, {"$ran = \"Second\""});
@@ -199,7 +217,7 @@ TEST_F(MainWindowTest, StartKeysRunOneRobotAtATimeAndAnyEndKeyStopsIt) {
 TEST_F(MainWindowTest, AddingSuspendsTheHotkeysWhileTheEditorIsOpen) {
   WriteRobot("First", "Ctrl + 1", "<F11>", 1);
   controller_.Start();
-  editor_.onOpen = [&](const Robot&, Robot& saved) {
+  dialogs_.onOpen = [&](const Robot&, Robot& saved) {
     EXPECT_TRUE(system_.registered.empty()) << "no key works while the editor is open";
     controller_.OnHotkey(0xC000);
     EXPECT_TRUE(window_.threads.empty());
@@ -211,7 +229,7 @@ TEST_F(MainWindowTest, AddingSuspendsTheHotkeysWhileTheEditorIsOpen) {
     return SaveRobot(saved, folder_.Path());
   };
   controller_.Record();
-  EXPECT_TRUE(editor_.openedForRecording);
+  EXPECT_TRUE(dialogs_.openedForRecording);
   EXPECT_EQ(window_.events, (std::vector<std::string>{"minimise", "restore"}));
   EXPECT_EQ(store_.Names(), (std::vector<std::string>{"First", "Added"}));
   EXPECT_NE(hotkeys_.IdOf("Ctrl + 9"), 0u);
@@ -220,7 +238,7 @@ TEST_F(MainWindowTest, AddingSuspendsTheHotkeysWhileTheEditorIsOpen) {
   EXPECT_TRUE(rows_.rows[1].checked);
 
   // Cancelled, the editor changes nothing.
-  editor_.onOpen = [](const Robot&, Robot&) { return false; };
+  dialogs_.onOpen = [](const Robot&, Robot&) { return false; };
   controller_.Add();
   EXPECT_EQ(store_.Names().size(), 2u);
   EXPECT_EQ(system_.registered.size(), 3u);
@@ -230,7 +248,7 @@ TEST_F(MainWindowTest, EditingHandsTheEditorTheFileAndTakesTheRenamedRobotBack) 
   WriteRobot("Old", "Ctrl + 1", "<F11>", 1);
   controller_.Start();
   SelectRow("Old");
-  editor_.onOpen = [&](const Robot& robot, Robot& saved) {
+  dialogs_.onOpen = [&](const Robot& robot, Robot& saved) {
     EXPECT_EQ(robot.StartKey, "Ctrl + 1");
     EXPECT_EQ(store_.editingIndex(), 0);
     saved = robot;

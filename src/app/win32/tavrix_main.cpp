@@ -49,10 +49,11 @@ class MainWindowReports final : public ReportDisplay {
   const MainWindow& window_;
 };
 
-// The robot editor over the main window, checking names and keys against the store.
-class EditorDialogs final : public RobotEditorLauncher {
+// The commands' dialogs over the main window; the editor checks names and keys against the
+// store.
+class ProgramDialogs final : public CommandDialogs {
  public:
-  EditorDialogs(const MainWindow& window, const RobotStore& store, std::string scriptFolder)
+  ProgramDialogs(const MainWindow& window, const RobotStore& store, std::string scriptFolder)
       : window_(window), host_(store), scriptFolder_(std::move(scriptFolder)) {}
   bool AddRobot(bool record, Robot& saved) override {
     return RunRobotEditor(window_.hwnd(), record ? EditorMode::Record : EditorMode::Add, Robot{},
@@ -61,8 +62,15 @@ class EditorDialogs final : public RobotEditorLauncher {
   bool EditRobot(const Robot& robot, Robot& saved) override {
     return RunRobotEditor(window_.hwnd(), EditorMode::Edit, robot, scriptFolder_, host_, saved);
   }
+  void ScheduleRobot(const std::string&) override {
+    Tell("Scheduling robots is not available yet.");
+  }
+  void CheckForUpdate() override { Tell("Live Update is not available yet."); }
+  void ShareRobot(const std::string&) override { Tell("Sharing robots is not available yet."); }
 
  private:
+  void Tell(const char* text) { MessageBoxA(window_.hwnd(), text, "Tavrix", MB_OK); }
+
   const MainWindow& window_;
   StoreEditorHost host_;
   std::string scriptFolder_;
@@ -103,7 +111,7 @@ class Shell {
   std::unique_ptr<WindowHotkeys> systemHotkeys_;
   std::unique_ptr<HotkeyRegistry> hotkeys_;
   std::unique_ptr<RobotStore> store_;
-  std::unique_ptr<EditorDialogs> editor_;
+  std::unique_ptr<ProgramDialogs> dialogs_;
   std::unique_ptr<MainWindowController> controller_;
   std::unique_ptr<TrayIcon> tray_;
   HWND hidden_ = nullptr;
@@ -129,9 +137,9 @@ bool Shell::Start(const std::optional<std::string>& runRequest) {
       systemHotkeys_ = std::make_unique<WindowHotkeys>(main);
       hotkeys_ = std::make_unique<HotkeyRegistry>(*systemHotkeys_, HostKeyboardInput());
       store_ = std::make_unique<RobotStore>(scriptFolder, window_, *hotkeys_);
-      editor_ = std::make_unique<EditorDialogs>(window_, *store_, scriptFolder);
+      dialogs_ = std::make_unique<ProgramDialogs>(window_, *store_, scriptFolder);
       controller_ = std::make_unique<MainWindowController>(*store_, *hotkeys_, runner_, window_,
-                                                           *editor_, programFolder);
+                                                           *dialogs_, programFolder);
       tray_ = std::make_unique<TrayIcon>(window_, *controller_);
       window_.Attach(*controller_, *store_, *tray_);
       controller_->Start();
