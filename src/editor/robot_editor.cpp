@@ -143,6 +143,15 @@ void RobotEditor::InsertStep(const Action& step) {
   ++selection_;
 }
 
+void RobotEditor::InsertRecording(const std::vector<std::string>& descriptions) {
+  if (descriptions.empty()) return;
+  InsertStep(Action::FromDescription("Comment: ==== Start recorded actions ===="));
+  for (const std::string& description : descriptions) {
+    if (!description.empty()) InsertStep(Action::FromDescription(description));
+  }
+  InsertStep(Action::FromDescription("Comment: ==== End of recorded actions ===="));
+}
+
 void RobotEditor::DeleteSelected() {
   if (selection_ < 0) {
     prompts_.Tell(kNothingToDelete);

@@ -91,6 +91,9 @@ class RobotEditor {
   void Select(int index);
   // Before the selected step, which stays selected one further down; at the end without one.
   void InsertStep(const Action& step);
+  // What a recording recorded, in order between two comments, skipping empty descriptions;
+  // nothing at all, not even the comments, when it recorded nothing.
+  void InsertRecording(const std::vector<std::string>& descriptions);
   // Asks first; tells when nothing is selected.
   void DeleteSelected();
   void MoveUp();

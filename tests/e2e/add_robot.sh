@@ -155,11 +155,15 @@ click 1314
 expect '^step 10 End loop block$'
 shot add-other-page
 
-# Record page: recording is not there yet.
+# Record page: "Start Record" opens the recording window; closed without "stop" it inserts
+# nothing.
 click_tab 3
-click 1401
-answer_message "Recording is not available yet." Return
 shot add-record-page
+click 1401
+expect_window "Record keyboard and mouse actions"
+recorder=$serial
+keys Escape
+expect "^close $recorder "
 
 # The step list: Move Down, Move Up at the top (nothing happens), an insert before the
 # selected step, which stays selected one further down with the list focused; a delete

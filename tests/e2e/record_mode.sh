@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The editor opened to record: 20 ms after it opens it says, as its "Start Record" button does,
-# that recording is not available yet. Cancel then discards the name and the step given
-# meanwhile: nothing is written.
+# The editor opened to record: 20 ms after it opens the recording window comes up, always on
+# top, with "stop" unavailable. Without tavrix.dll to be found, "start" says so and the window
+# stays; closing it with Esc records nothing and the editor comes back. Cancel then discards
+# the name and the step given meanwhile: nothing is written.
 # Usage: record_mode.sh WINE_EXEC EDITOR_DRIVER EXPECTED_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/editor_session.sh" "$1" "$2"
@@ -11,11 +12,16 @@ fail() {
   exit 1
 }
 
+# A folder without the hook library, so that loading it fails.
+cd "$work"
 start_editor "Add Robot" record
-answer_message "Recording is not available yet." Return
+expect_window "Record keyboard and mouse actions"
+recorder=$serial
 shot record-mode
-click 1401
-answer_message "Recording is not available yet." Return
+click "$recorder" 3001
+answer_message "Failed to load tavrix.dll." Return
+keys Escape
+expect "^close $recorder "
 
 click 1001
 typed "Never saved"

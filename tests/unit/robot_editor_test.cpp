@@ -190,6 +190,23 @@ TEST_F(RobotEditorTest, InsertsBeforeTheSelectionAndMovesAndDeletes) {
                 "No item selected, please select one item from list above."}));
 }
 
+TEST_F(RobotEditorTest, RecordingGoesBetweenTwoCommentsBeforeTheSelection) {
+  RobotEditor editor = AddEditor();
+  editor.InsertRecording({});
+  EXPECT_TRUE(editor.steps().empty()) << "nothing recorded inserts nothing, not even comments";
+
+  editor.InsertWait(1, "seconds");
+  editor.Select(0);
+  editor.InsertRecording({"Mouse move to 5, 6", "", "Key Down A", "Key Up A"});
+  EXPECT_EQ(ListTexts(editor),
+            (std::vector<std::string>{"Comment: ==== Start recorded actions ====",
+                                      "Mouse move to 5, 6", "Key Down A", "Key Up A",
+                                      "Comment: ==== End of recorded actions ====",
+                                      "Wait 1 seconds"}));
+  EXPECT_EQ(editor.selection(), 5);
+  EXPECT_EQ(editor.steps()[1].Line(), "MouseMove(5, 6)");
+}
+
 TEST_F(RobotEditorTest, PagesBuildTheirDescriptions) {
   RobotEditor editor = AddEditor();
   editor.InsertKey("Key Press", "A", 1);

@@ -11,6 +11,7 @@
 #include "editor/win32/key_capture_field.h"
 #include "editor/win32/repeat_options_dialog.h"
 #include "editor/win32/robot_editor_ids.h"
+#include "recorder/win32/recording_window.h"
 #include "ui/win32/control_text.h"
 #include "ui/win32/dialog.h"
 #include "ui/win32/list_view.h"
@@ -19,7 +20,6 @@ namespace tavrix {
 namespace {
 
 constexpr char kCaption[] = "Tavrix";
-constexpr char kRecordingUnavailable[] = "Recording is not available yet.";
 constexpr UINT_PTR kRecordTimer = 1;
 constexpr UINT kRecordDelay = 20;
 constexpr int kRecordPageIndex = 3;
@@ -282,7 +282,16 @@ HWND RobotEditorDialog::FieldControl(EditorField field) const {
   }
 }
 
-void RobotEditorDialog::StartRecord() { Tell(kRecordingUnavailable); }
+// The editor steps aside while the user records; what was recorded goes in before the
+// selected step.
+void RobotEditorDialog::StartRecord() {
+  ShowWindow(hwnd(), SW_HIDE);
+  if (const auto recorded = RunRecordingWindow(hwnd())) {
+    Insert([&](RobotEditor& editor) { editor.InsertRecording(*recorded); });
+  }
+  ShowWindow(hwnd(), SW_SHOW);
+  SetForegroundWindow(hwnd());
+}
 
 void RobotEditorDialog::Tell(const std::string& message) {
   MessageBoxA(hwnd(), message.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
