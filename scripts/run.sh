@@ -24,7 +24,7 @@ done
 program="$root/build/run-program"
 rm -rf "$program"
 mkdir -p "$program/script"
-cp "$root/build/windows/Tavrix.exe" "$program/"
+cp "$root/build/windows/Tavrix.exe" "$root/build/windows/tavrix.dll" "$program/"
 cp -r "$root/build/windows/Help" "$program/"
 cp "$root"/examples/*.txt "$program/script/"
 own_display=0

@@ -43,6 +43,7 @@ shot() {
 out=$(winepath -w "$work/out")
 mkdir -p "$work/script" "$work/out"
 cp "$tavrix" "$work/Tavrix.exe"
+cp "$(dirname "$tavrix")/tavrix.dll" "$work/"
 cp -r "$(dirname "$tavrix")/Help" "$work/Help"
 robot() {
   printf '[General]\r\nName=%s\r\nStartKey=%s\r\nEndKey=%s\r\nDescription=%s robot\r\nEnable=%s\r\nRepeatOption=%s\r\nRepeatTimes=1\r\n[Script]\r\n%s\r\n' \
