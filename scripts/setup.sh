@@ -10,6 +10,7 @@ packages=(
   xvfb x11-utils xdotool imagemagick
   lua5.4 tcl python3 libbenchmark-dev
   clang libclang-rt-14-dev llvm
+  nsis zip
 )
 
 sudo_if_needed() {
