@@ -1,0 +1,49 @@
+#pragma once
+// The internet services through the system's WinINet library: the connected state and the
+// text of a web resource, with a bound on how long a server that does not answer can keep a
+// caller waiting, and a way for another thread to end a fetch at once.
+
+#include <windows.h>
+#include <wininet.h>
+
+#include <mutex>
+
+#include "online/internet_service.h"
+
+namespace tavrix {
+
+class WinInetService final : public InternetService {
+ public:
+  // Connecting, sending and each wait for data give up after `timeoutMs`.
+  explicit WinInetService(DWORD timeoutMs);
+
+  bool IsConnected() override;
+  bool FetchText(const std::string& url, std::string& body, std::string& failure) override;
+
+  // From any thread: ends the fetch in progress, and refuses later ones, as timed out.
+  void Cancel();
+
+  // The most an answer may hold; a version document is a few hundred bytes.
+  static constexpr size_t kMaxAnswer = 1 << 20;
+  // The time-out of the program's checks, for each step and for the whole.
+  static constexpr DWORD kCheckTimeoutMs = 15000;
+
+  // "the server did not answer within N seconds"
+  std::string TimedOutText() const;
+
+ private:
+  enum Slot { kSession, kRequest };
+
+  // Takes `handle` as one that Cancel closes; false (handle closed) when already cancelled.
+  bool Track(Slot slot, HINTERNET handle);
+  // Closes the handle of `slot` unless Cancel already did.
+  void Release(Slot slot);
+  std::string FailureText(DWORD error) const;
+
+  const DWORD timeoutMs_;
+  mutable std::mutex mutex_;
+  HINTERNET handles_[2] = {nullptr, nullptr};
+  bool cancelled_ = false;
+};
+
+}  // namespace tavrix
