@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a 32x32 and a 16x16 picture of a small robot head, as
-resources/tavrix.ico, the 16x16 pictures of the main window's buttons as
+"""Draws the program's icon, a small robot head at the sizes Windows shows (256, 48, 32, 24
+and 16 pixels), as resources/tavrix.ico, the 16x16 pictures of the main window's buttons as
 resources/buttons/*.ico (32-bit colour with an AND mask, as every Windows version reads it),
 and the main window's background as resources/background.bmp (24-bit)."""
 import struct
@@ -114,7 +114,8 @@ def write_icon(path, images):
     data = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, body in images:
-        data += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(body), offset)
+        # The directory's one-byte sizes write 256 as 0.
+        data += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(body), offset)
         offset += len(body)
     for _, body in images:
         data += body
@@ -140,7 +141,7 @@ def write_background(path, width=160, height=96):
 
 def main():
     resources = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "resources"
-    write_icon(resources / "tavrix.ico", [(32, image(32)), (16, image(16))])
+    write_icon(resources / "tavrix.ico", [(size, image(size)) for size in (256, 48, 32, 24, 16)])
     (resources / "buttons").mkdir(exist_ok=True)
     for name, rows in BUTTONS.items():
         write_icon(resources / "buttons" / f"{name}.ico", [(16, image(16, glyph(rows)))])
