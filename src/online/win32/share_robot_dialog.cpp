@@ -78,10 +78,16 @@ INT_PTR ShareRobotDialog::OnMessage(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       view_ = Item(IDC_SHARE_VIEW);
-      ShowWindow(hwnd(), SW_MAXIMIZE);
       Layout();
       ShowPage();
       FocusItem(Item(IDCANCEL));
+      return FALSE;
+    case WM_SHOWWINDOW:
+      // Maximised once the dialog manager has shown it, which shows it in its normal state.
+      if (wParam && !shown_) {
+        shown_ = true;
+        PostMessageA(hwnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+      }
       return FALSE;
     case WM_SIZE:
       Layout();

@@ -29,6 +29,7 @@ class ShareRobotDialog final : public Dialog {
 
   std::string robotPath_;
   HWND view_ = nullptr;  // the control where the page is, or what became of it, is shown
+  bool shown_ = false;
 };
 
 }  // namespace tavrix

@@ -26,6 +26,7 @@ bool WinInetService::IsConnected() {
 
 bool WinInetService::FetchText(const std::string& url, std::string& body, std::string& failure) {
   body.clear();
+  started_ = GetTickCount();
   const HINTERNET session =
       InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
   if (session == nullptr) {
@@ -36,60 +37,110 @@ bool WinInetService::FetchText(const std::string& url, std::string& body, std::s
     failure = TimedOutText();
     return false;
   }
-  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
-                       INTERNET_OPTION_RECEIVE_TIMEOUT}) {
-    DWORD timeout = timeoutMs_;
-    InternetSetOptionA(session, option, &timeout, sizeof timeout);
-  }
-  bool fetched = false;
-  // Always from the server: a copy kept from an earlier check may be out of date.
-  const HINTERNET request = InternetOpenUrlA(
-      session, url.c_str(), nullptr, 0,
-      INTERNET_FLAG_TRANSFER_ASCII | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
-  if (request == nullptr) {
-    failure = FailureText(GetLastError());
-  } else if (!Track(kRequest, request)) {
-    failure = TimedOutText();
-  } else {
-    bool known = false;
-    const DWORD status = HttpNumber(request, HTTP_QUERY_STATUS_CODE, known);
-    bool lengthKnown = false;
-    const DWORD announced = HttpNumber(request, HTTP_QUERY_CONTENT_LENGTH, lengthKnown);
-    if (known && (status < 200 || status > 299)) {
-      failure = "the server answered with HTTP status " + std::to_string(status);
-    } else {
-      std::vector<char> block(kBlockSize);
-      for (;;) {
-        DWORD read = 0;
-        if (!InternetReadFile(request, block.data(), kBlockSize, &read)) {
-          failure = FailureText(GetLastError());
-          break;
-        }
-        if (read == 0) {
-          // A connection that closed early ends the reads as if the answer were complete.
-          fetched = !lengthKnown || body.size() == announced;
-          if (!fetched) failure = "the answer broke off";
-          break;
-        }
-        if (body.size() + read > kMaxAnswer) {
-          failure = "the answer is too large";
-          break;
-        }
-        body.append(block.data(), read);
-      }
-    }
-    Release(kRequest);
-  }
+  SetTimeouts(session);
+  const bool fetched = Request(session, url, body, failure);
+  Release(kRequest);
+  Release(kConnection);
   Release(kSession);
   if (!fetched) body.clear();
   return fetched;
 }
 
+bool WinInetService::Request(HINTERNET session, const std::string& url, std::string& body,
+                             std::string& failure) {
+  URL_COMPONENTSA parts = {};
+  parts.dwStructSize = sizeof parts;
+  // Lengths of 1 ask for pointers into `url` instead of copies.
+  parts.dwHostNameLength = 1;
+  parts.dwUrlPathLength = 1;
+  parts.dwExtraInfoLength = 1;
+  if (!InternetCrackUrlA(url.c_str(), 0, 0, &parts) ||
+      (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) ||
+      parts.dwHostNameLength == 0) {
+    failure = "its address is not a web address";
+    return false;
+  }
+  const std::string host(parts.lpszHostName, parts.dwHostNameLength);
+  std::string object(parts.lpszUrlPath ? parts.lpszUrlPath : "", parts.dwUrlPathLength);
+  if (parts.lpszExtraInfo) object.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+  if (object.empty()) object = "/";
+
+  const HINTERNET connection = InternetConnectA(session, host.c_str(), parts.nPort, nullptr,
+                                                nullptr, INTERNET_SERVICE_HTTP, 0, 0);
+  if (connection == nullptr) {
+    failure = FailureText(GetLastError());
+    return false;
+  }
+  if (!Track(kConnection, connection)) {
+    failure = TimedOutText();
+    return false;
+  }
+  // Always from the server: a copy kept from an earlier check may be out of date.
+  DWORD flags = INTERNET_FLAG_TRANSFER_ASCII | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+  if (parts.nScheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
+  const HINTERNET request =
+      HttpOpenRequestA(connection, "GET", object.c_str(), nullptr, nullptr, nullptr, flags, 0);
+  if (request == nullptr) {
+    failure = FailureText(GetLastError());
+    return false;
+  }
+  if (!Track(kRequest, request)) {
+    failure = TimedOutText();
+    return false;
+  }
+  // On the request as well: not every WinINet hands the session's time-outs down to it.
+  SetTimeouts(request);
+  if (!HttpSendRequestA(request, nullptr, 0, nullptr, 0)) {
+    failure = FailureText(GetLastError());
+    return false;
+  }
+  return ReadAnswer(request, body, failure);
+}
+
+void WinInetService::SetTimeouts(HINTERNET handle) const {
+  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
+                       INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+    DWORD timeout = timeoutMs_;
+    InternetSetOptionA(handle, option, &timeout, sizeof timeout);
+  }
+}
+
+bool WinInetService::ReadAnswer(HINTERNET request, std::string& body, std::string& failure) {
+  bool known = false;
+  const DWORD status = HttpNumber(request, HTTP_QUERY_STATUS_CODE, known);
+  if (known && (status < 200 || status > 299)) {
+    failure = "the server answered with HTTP status " + std::to_string(status);
+    return false;
+  }
+  bool lengthKnown = false;
+  const DWORD announced = HttpNumber(request, HTTP_QUERY_CONTENT_LENGTH, lengthKnown);
+  std::vector<char> block(kBlockSize);
+  for (;;) {
+    DWORD read = 0;
+    if (!InternetReadFile(request, block.data(), kBlockSize, &read)) {
+      failure = FailureText(GetLastError());
+      return false;
+    }
+    if (read == 0) break;
+    if (body.size() + read > kMaxAnswer) {
+      failure = "the answer is too large";
+      return false;
+    }
+    body.append(block.data(), read);
+  }
+  // A connection that closed early ends the reads as if the answer were complete.
+  if (lengthKnown && body.size() != announced) {
+    failure = "the answer broke off";
+    return false;
+  }
+  return true;
+}
+
 void WinInetService::Cancel() {
   std::lock_guard<std::mutex> lock(mutex_);
   cancelled_ = true;
-  // The request first: closing the handle a blocked call uses makes that call return.
-  for (Slot slot : {kRequest, kSession}) {
+  // The innermost first: closing the handle a blocked call uses makes that call return.
+  for (Slot slot : {kRequest, kConnection, kSession}) {
     if (handles_[slot] != nullptr) InternetCloseHandle(handles_[slot]);
     handles_[slot] = nullptr;
   }
@@ -122,9 +173,11 @@ std::string WinInetService::FailureText(DWORD error) const {
     std::lock_guard<std::mutex> lock(mutex_);
     if (cancelled_) return TimedOutText();
   }
+  // Some WinINets report a time-out as an aborted connection.
+  if (error == ERROR_INTERNET_TIMEOUT || GetTickCount() - started_ >= timeoutMs_) {
+    return TimedOutText();
+  }
   switch (error) {
-    case ERROR_INTERNET_TIMEOUT:
-      return TimedOutText();
     case ERROR_INTERNET_NAME_NOT_RESOLVED:
       return "the server's name could not be found";
     case ERROR_INTERNET_CANNOT_CONNECT:

@@ -20,7 +20,8 @@ class WinInetService final : public InternetService {
   bool IsConnected() override;
   bool FetchText(const std::string& url, std::string& body, std::string& failure) override;
 
-  // From any thread: ends the fetch in progress, and refuses later ones, as timed out.
+  // From any thread: refuses later fetches as timed out, and ends the one in progress where the
+  // system can (Windows can; Wine ends it at its time-out).
   void Cancel();
 
   // The most an answer may hold; a version document is a few hundred bytes.
@@ -32,17 +33,23 @@ class WinInetService final : public InternetService {
   std::string TimedOutText() const;
 
  private:
-  enum Slot { kSession, kRequest };
+  enum Slot { kSession, kConnection, kRequest, kSlots };
 
   // Takes `handle` as one that Cancel closes; false (handle closed) when already cancelled.
   bool Track(Slot slot, HINTERNET handle);
   // Closes the handle of `slot` unless Cancel already did.
   void Release(Slot slot);
   std::string FailureText(DWORD error) const;
+  // Sends the request for `url` on the open session and reads the answer.
+  bool Request(HINTERNET session, const std::string& url, std::string& body,
+               std::string& failure);
+  void SetTimeouts(HINTERNET handle) const;
+  bool ReadAnswer(HINTERNET request, std::string& body, std::string& failure);
 
   const DWORD timeoutMs_;
+  DWORD started_ = 0;  // when the fetch in progress began, in the system's ticks
   mutable std::mutex mutex_;
-  HINTERNET handles_[2] = {nullptr, nullptr};
+  HINTERNET handles_[kSlots] = {nullptr, nullptr, nullptr};
   bool cancelled_ = false;
 };
 
