@@ -8,6 +8,7 @@
 #include "platform/ansi_text.h"
 #include "platform/win32/com_scope.h"
 #include "platform/win32/system_text.h"
+#include "scheduler/next_run_time.h"
 #include "scheduler/win32/com_pointer.h"
 
 namespace tavrix {
@@ -263,14 +264,12 @@ HRESULT GetTaskStatus(const std::string& name) {
 }
 
 TaskTime GetNextRunTime(const std::string& name) {
+  // Worked out from the task's triggers rather than asked of ITask::GetNextRunTime, which under
+  // Wine never returns for a weekly trigger of every other week.
   SchedulerSession scheduler;
-  ComPointer<ITask> task;
-  if (FAILED(scheduler.Open(name, task))) return {};
-  SYSTEMTIME time = {};
-  // Success codes other than S_OK say that there is no next time (an event trigger, no valid
-  // trigger, the task disabled).
-  if (task->GetNextRunTime(&time) != S_OK) return {};
-  return FromSystemTime(time);
+  const std::optional<ScheduledTask> task = LoadTask(scheduler, name);
+  if (!task || (task->flags & TASK_FLAG_DISABLED) != 0) return {};
+  return NextRunTime(task->triggers, LocalTimeNow());
 }
 
 TaskTime GetLastRunTime(const std::string& name) {

@@ -29,7 +29,8 @@ std::optional<ScheduledTask> FindRobotTask(const std::string& robotName,
 std::optional<ScheduledTask> FindRobotTask(const std::string& robotName);
 
 // Queries of the task `name`. A query that fails writes a line on standard output and answers
-// an empty result: no time, empty text.
+// an empty result: no time, empty text. The next run time is worked out from the task's
+// triggers; none for a disabled task.
 HRESULT GetTaskStatus(const std::string& name);
 TaskTime GetNextRunTime(const std::string& name);
 TaskTime GetLastRunTime(const std::string& name);
