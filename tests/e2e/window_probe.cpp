@@ -12,6 +12,9 @@
 //                                the tray icon's notification
 //   window-probe row-request N   asks for the robot of row N as another instance may, and
 //                                returns once it has run
+//   window-probe dialog TITLE    of the visible dialog TITLE, per visible control
+//                                "control <id> <enabled> <checked> <x> <y> <text>" (x, y: its
+//                                centre) and per list cell "cell <row> <column> <text>"
 // The list lives in Tavrix's memory: items and texts are read through a buffer placed there.
 
 #include <windows.h>
@@ -178,6 +181,43 @@ int RowRequest(long row) {
   return 0;
 }
 
+BOOL CALLBACK PrintControl(HWND control, LPARAM) {
+  if (!IsWindowVisible(control)) return TRUE;
+  char text[512] = {};
+  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  RECT area = {};
+  GetWindowRect(control, &area);
+  char className[32] = {};
+  GetClassNameA(control, className, sizeof className);
+  const bool button = _stricmp(className, "Button") == 0;
+  std::printf("control %d %d %d %ld %ld %s\n", GetDlgCtrlID(control),
+              IsWindowEnabled(control) ? 1 : 0,
+              button && SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0,
+              (area.left + area.right) / 2, (area.top + area.bottom) / 2, text);
+  if (_stricmp(className, "SysListView32") != 0) return TRUE;
+  RemoteBuffer buffer(control, 1024);
+  if (!buffer.ok()) return TRUE;
+  const HWND header = reinterpret_cast<HWND>(SendMessageA(control, LVM_GETHEADER, 0, 0));
+  const int columns = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  const int rows = static_cast<int>(SendMessageA(control, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      std::printf("cell %d %d %s\n", row, column, ItemText(control, buffer, row, column).c_str());
+    }
+  }
+  return TRUE;
+}
+
+int DialogControls(const char* title) {
+  HWND window = nullptr;
+  while ((window = FindWindowExA(nullptr, window, "#32770", title)) != nullptr) {
+    if (!IsWindowVisible(window)) continue;
+    EnumChildWindows(window, &PrintControl, 0);
+    return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,8 +228,9 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::strcmp(argv[1], "tray") == 0) return TrayClick(std::atol(argv[2]));
   if (argc == 3 && std::strcmp(argv[1], "row-request") == 0) return RowRequest(std::atol(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "dialog") == 0) return DialogControls(argv[2]);
   std::fprintf(stderr,
                "usage: window-probe list | message | hotkey MODS VK | tray MESSAGE | "
-               "row-request N\n");
+               "row-request N | dialog TITLE\n");
   return 2;
 }
