@@ -26,6 +26,7 @@
 #include "platform/system_info.h"
 #include "platform/win32/kernel_handle.h"
 #include "platform/win32/window_hotkeys.h"
+#include "scheduler/win32/robot_schedule.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ class ProgramDialogs final : public CommandDialogs {
   bool EditRobot(const Robot& robot, Robot& saved) override {
     return RunRobotEditor(window_.hwnd(), EditorMode::Edit, robot, scriptFolder_, host_, saved);
   }
-  void ScheduleRobot(const std::string&) override {
-    Tell("Scheduling robots is not available yet.");
-  }
+  void ScheduleRobot(const std::string& name) override { OpenRobotSchedule(window_.hwnd(), name); }
   void CheckForUpdate() override { Tell("Live Update is not available yet."); }
   void ShareRobot(const std::string&) override { Tell("Sharing robots is not available yet."); }
 
