@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The main window's buttons and list as a person uses them: Run Robot without a selected row
 # says so; Help asks the shell for the manual beside the program; clicks on the Name header
-# sort the rows up and down; a selected row's robot runs from Run Robot; Add Robot minimises
-# the window and opens the editor with every robot key withdrawn, and cancelling it restores
-# the window and the keys; Remove Robot asks, and Yes deletes the robot's row and file.
+# sort the rows up and down; a selected row's robot runs from Run Robot; Add Robot, by its
+# Alt+A, minimises the window and opens the editor with every robot key withdrawn, and
+# cancelling it restores the window and the keys; Remove Robot asks, and Yes deletes the robot's row and file.
 # Usage: main_window_commands.sh WINE_EXEC TAVRIX_EXE WINDOW_PROBE
 set -euo pipefail
 test_name=main_window_commands
@@ -62,8 +62,8 @@ click_at "$(where button 1001)"
 wait_for at_least "$work/out/alpha.txt" ran 1 || fail "Run Robot did not run the selected Alpha"
 [ ! -e "$work/out/beta.txt" ] || fail "Run Robot ran Beta"
 
-click_at "$(where button 1006)"
-wait_for xdotool search --onlyvisible --name '^Add Robot$' >/dev/null || fail "no editor"
+keys alt+a
+wait_for xdotool search --onlyvisible --name '^Add Robot$' >/dev/null || fail "Alt+A opened no editor"
 wait_for eval 'probe list | grep -qx "iconic 1"' || fail "the window is not minimised"
 probe hotkey 6 0x37 >/dev/null || fail "Beta's start key is registered while the editor is open"
 shot add-robot-open

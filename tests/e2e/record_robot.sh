@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A robot recorded from real input and played back. The editor opened to record starts the
-# recording window; "start" loads tavrix.dll, and a move and a click into the input target and
-# a typed word are recorded; the click on "stop" over the recording window is not. The editor
+# recording window; "start", pressed from the keyboard, loads tavrix.dll, and a move and a
+# click into the input target and a typed word are recorded; the click on "stop" over the
+# recording window is not. The editor
 # then holds the recorded steps between two comments, saves them, and the saved robot, run by
 # tavrix-run, types the same word into a fresh target.
 # Usage: record_robot.sh WINE_EXEC EDITOR_DRIVER HOOK_LIBRARY INPUT_TARGET TAVRIX_RUN
@@ -51,10 +52,15 @@ read -r x y <<<"$(tr -d '\r' <"$work/target.log" | awk '$1 == "window" && $2 == 
 [ -n "$x" ] || fail "the input target logged no edit control"
 
 start_editor "Add Robot" record
+# The window takes the focus, on "start", whether before or after it shows.
+opened_from=$position
 expect_window "Record keyboard and mouse actions"
 recorder=$serial
+position=$opened_from
+expect '^focus 3001$'
 shot recording-window
-click "$recorder" 3001
+# The space bar presses the focused "start"; the key is up before the hooks are in.
+keys space
 expect '^focus 3002$'
 
 xdotool mousemove "$x" "$y"

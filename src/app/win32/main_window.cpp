@@ -89,7 +89,10 @@ INT_PTR MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       Initialise();
-      return TRUE;
+      // The list takes the keys first, so that the arrows choose a robot; the buttons answer
+      // their Alt letters.
+      SetFocus(Item(IDC_ROBOT_LIST));
+      return FALSE;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnCommand(LOWORD(wParam));
       return TRUE;

@@ -282,10 +282,9 @@ HWND RobotEditorDialog::FieldControl(EditorField field) const {
   }
 }
 
-// The editor steps aside while the user records; what was recorded goes in before the
-// selected step.
+// The editor steps aside while the user records (the recording window hides it); what was
+// recorded goes in before the selected step.
 void RobotEditorDialog::StartRecord() {
-  ShowWindow(hwnd(), SW_HIDE);
   if (const auto recorded = RunRecordingWindow(hwnd())) {
     Insert([&](RobotEditor& editor) { editor.InsertRecording(*recorded); });
   }

@@ -12,6 +12,10 @@ namespace tavrix {
 namespace {
 
 constexpr char kLoadFailed[] = "Failed to load tavrix.dll.";
+// Posted at creation, so handled once the window is shown and active: the window that opened
+// the recording steps aside only then, since hidden first it would hand the foreground to
+// another program.
+constexpr UINT kHideOwner = WM_APP + 1;
 
 class RecordingWindow final : public Dialog {
  public:
@@ -39,6 +43,9 @@ INT_PTR RecordingWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case IDCANCEL: EndDialog(hwnd(), IDCANCEL); return TRUE;
         default: return FALSE;
       }
+    case kHideOwner:
+      ShowWindow(GetWindow(hwnd(), GW_OWNER), SW_HIDE);
+      return TRUE;
     case WM_MOVE:
       if (hooks_) hooks_->SetBlankRegion(hwnd());
       return FALSE;
@@ -70,6 +77,7 @@ void RecordingWindow::OnInit() {
   }
   SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EnableWindow(Item(IDC_RECORD_STOP), FALSE);
+  PostMessageA(hwnd(), kHideOwner, 0, 0);
 }
 
 void RecordingWindow::Start() {

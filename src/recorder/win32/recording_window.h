@@ -11,8 +11,9 @@
 
 namespace tavrix {
 
-// Runs the window modally over `owner`. The descriptions recorded when the user pressed
-// "stop"; nothing when the window was closed otherwise (its close box or Esc).
+// Runs the window modally over `owner`, which it hides while it is open (the owner shows
+// itself again). The descriptions recorded when the user pressed "stop"; nothing when the
+// window was closed otherwise (its close box or Esc).
 std::optional<std::vector<std::string>> RunRecordingWindow(HWND owner);
 
 }  // namespace tavrix
