@@ -3,7 +3,8 @@
 # a newer version is offered and Yes opens its download address (decoded, as given); a newer
 # major version opens the upgrade page; No opens nothing; a version no newer says "Tavrix is up
 # to date!"; an HTTP error and a server that is gone say "Unable to check for updates" with the
-# reason. The waiting dialog shows while a slow server answers.
+# reason. The waiting dialog shows while a slow server answers; a server that does not answer
+# is given up after 15 seconds, and meanwhile a robot's start key still runs its robot.
 # Usage: update_check.sh WINE_EXEC TAVRIX_EXE WINDOW_PROBE WEB_SITE
 set -euo pipefail
 test_name=update_check
@@ -14,7 +15,22 @@ source "$(dirname "$0")/browser_recorder.sh"
 server_pid=""
 update_cleanup() {
   if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
+    # A server that keeps the check waiting: the program stays responsive and gives up in time.
+serve 200 60 "<tavrix version=\"041\" downlink=\"$download\"/>"
+live_update
+wait_for xdotool search --name '^Live Update$' >/dev/null || fail "no waiting dialog for the silent server"
+asked=$(date +%s.%N)
+keys ctrl+shift+7
+wait_for at_least "$work/out/marker.txt" ran 1 || fail "a start key did not run its robot during the check"
+timed_out="Unable to check for updates: the server did not answer within 15 seconds."
+wait_for message_shown "$timed_out" || wait_for message_shown "$timed_out" ||
+  fail "the silent server was not given up: $(probe message)"
+waited=$(echo "$(date +%s.%N) - $asked" | bc)
+[ "$(echo "$waited < 20" | bc)" -eq 1 ] || fail "the check was given up only after $waited s"
+echo "the silent server was given up after $waited s"
+answer "$timed_out" Return
+
+kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
   fi
   online_cleanup
@@ -43,6 +59,8 @@ live_update() {
   xdotool mousemove "$x" "$y" click 1
 }
 requests() { wc -l <"$work/answer.log" 2>/dev/null || echo 0; }
+
+robot Marker "Ctrl + Shift + 7" "Ctrl + Shift + 8" 1 0 "$(append marker.txt ran)"
 
 xdotool mousemove 640 900
 cd "$work"
@@ -98,6 +116,21 @@ serve 200 0 "<tavrix version=041 downlink=\"$download\"/>"
 live_update
 answer "Unable to check for updates: the version document names no version." Return
 
+# A server that keeps the check waiting: the program stays responsive and gives up in time.
+serve 200 60 "<tavrix version=\"041\" downlink=\"$download\"/>"
+live_update
+wait_for xdotool search --name '^Live Update$' >/dev/null || fail "no waiting dialog for the silent server"
+asked=$(date +%s.%N)
+keys ctrl+shift+7
+wait_for at_least "$work/out/marker.txt" ran 1 || fail "a start key did not run its robot during the check"
+timed_out="Unable to check for updates: the server did not answer within 15 seconds."
+wait_for message_shown "$timed_out" || wait_for message_shown "$timed_out" ||
+  fail "the silent server was not given up: $(probe message)"
+waited=$(echo "$(date +%s.%N) - $asked" | bc)
+[ "$(echo "$waited < 20" | bc)" -eq 1 ] || fail "the check was given up only after $waited s"
+echo "the silent server was given up after $waited s"
+answer "$timed_out" Return
+
 kill "$server_pid"
 wait "$server_pid" 2>/dev/null || true
 server_pid=""
@@ -108,6 +141,6 @@ shot live-update-unreachable
 answer "Unable to check for updates: the server could not be reached." Return
 
 [ "$(wc -l <"$work/browser.log")" -eq 2 ] || fail "more was opened: $(cat "$work/browser.log")"
-[ "$(requests)" -eq 6 ] || fail "the server was asked $(requests) times"
+[ "$(requests)" -eq 7 ] || fail "the server was asked $(requests) times"
 probe list | grep -qx "window 1" || fail "the main window is gone"
 echo "$test_name: all checks passed in $(echo "$(date +%s.%N) - $started" | bc) s"

@@ -22,11 +22,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             first, _, body = answer.read().partition(b"\n")
         status, delay = first.split()
         time.sleep(float(delay))
-        self.send_response(int(status))
-        self.send_header("Content-Type", "text/xml")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+        try:
+            self.send_response(int(status))
+            self.send_header("Content-Type", "text/xml")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+        except ConnectionError:
+            pass  # the program gave up waiting, as it should
 
     def log_message(self, *arguments):
         pass

@@ -124,9 +124,11 @@ void LiveUpdateDialog::Finish() {
   }
   const HWND owner = GetWindow(hwnd(), GW_OWNER);
   ShowWindow(hwnd(), SW_HIDE);
+  // The hidden dialog leaves no window of the program active: the message takes the front.
   if (!answer.IsQuestion()) {
-    MessageBoxA(owner, answer.text.c_str(), kCaption, MB_OK);
-  } else if (MessageBoxA(owner, answer.text.c_str(), kCaption, MB_YESNO) == IDYES) {
+    MessageBoxA(owner, answer.text.c_str(), kCaption, MB_OK | MB_SETFOREGROUND);
+  } else if (MessageBoxA(owner, answer.text.c_str(), kCaption, MB_YESNO | MB_SETFOREGROUND) ==
+             IDYES) {
     OpenWebAddress(answer.urlOnYes);
   }
   EndDialog(hwnd(), IDOK);
