@@ -21,6 +21,8 @@
 #include "engine/script_engine.h"
 #include "engine/script_line_store.h"
 #include "engine/variable_table.h"
+#include "online/win32/live_update_dialog.h"
+#include "online/win32/share_robot_dialog.h"
 #include "platform/environment.h"
 #include "platform/host_engine_services.h"
 #include "platform/system_info.h"
@@ -64,12 +66,12 @@ class ProgramDialogs final : public CommandDialogs {
     return RunRobotEditor(window_.hwnd(), EditorMode::Edit, robot, scriptFolder_, host_, saved);
   }
   void ScheduleRobot(const std::string& name) override { OpenRobotSchedule(window_.hwnd(), name); }
-  void CheckForUpdate() override { Tell("Live Update is not available yet."); }
-  void ShareRobot(const std::string&) override { Tell("Sharing robots is not available yet."); }
+  void CheckForUpdate() override { LiveUpdateDialog().Run(window_.hwnd()); }
+  void ShareRobot(const std::string& robotPath) override {
+    ShareRobotDialog(robotPath).Run(window_.hwnd());
+  }
 
  private:
-  void Tell(const char* text) { MessageBoxA(window_.hwnd(), text, "Tavrix", MB_OK); }
-
   const MainWindow& window_;
   StoreEditorHost host_;
   std::string scriptFolder_;
