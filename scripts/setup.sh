@@ -11,6 +11,7 @@ packages=(
   lua5.4 tcl python3 libbenchmark-dev
   clang libclang-rt-14-dev llvm
   nsis zip
+  chromium
 )
 
 sudo_if_needed() {

@@ -86,4 +86,10 @@ bool SetOption(EngineOptions& options, std::string_view name, int32_t value, int
   return true;
 }
 
+std::vector<std::string_view> OptionNames() {
+  std::vector<std::string_view> names;
+  for (const OptionEntry& entry : kOptionTable) names.push_back(entry.name);
+  return names;
+}
+
 }  // namespace tavrix

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace tavrix {
 
@@ -37,5 +38,8 @@ struct EngineOptions {
 // returns and stores the new value by the option's rule. Out-of-range values are never an
 // error: a delay below its bound is ignored, a match mode out of range becomes 1.
 bool SetOption(EngineOptions& options, std::string_view name, int32_t value, int32_t& previous);
+
+// Every name SetOption knows, spelt and ordered as in its table.
+std::vector<std::string_view> OptionNames();
 
 }  // namespace tavrix
