@@ -2,6 +2,7 @@
 // tasks, queried and deleted; tasks are stored as <name>.job in the system's Tasks folder.
 
 #include <windows.h>
+#include <mstask.h>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,8 @@ TEST(Scheduler, RunTimesAndTheTriggerInWords) {
   const std::string name = daily.task().taskName;
   EXPECT_EQ(GetNextRunTime(name), start);
   EXPECT_EQ(GetLastRunTime(name), TaskTime{}) << "never run";
+  EXPECT_EQ(GetTaskStatus(name), SCHED_S_TASK_HAS_NOT_RUN);
+  EXPECT_TRUE(FAILED(GetTaskStatus("Velmo_Scheduler Nothing")));
   EXPECT_EQ(RunTimeText(GetLastRunTime(name)), "Never");
   const std::string description = GetTriggerText(name, 0);
   EXPECT_FALSE(description.empty());
@@ -163,6 +166,13 @@ TEST(Scheduler, RunTimesAndTheTriggerInWords) {
 TEST(Scheduler, ARefusedTaskSaysWhy) {
   ScheduledTask empty;
   EXPECT_EQ(CreateScheduledTask(empty, "Velmo_Scheduler Empty.job", false), E_FAIL);
+  // Wine's Task Scheduler takes no dot in a task name; the robot's name goes in unchanged and the
+  // user is told the system's reason.
+  RobotTask dotted("Report v1.2", WizardChoices{});
+  const HRESULT refused = dotted.Create();
+  EXPECT_EQ(refused, E_INVALIDARG);
+  EXPECT_EQ(SchedulerErrorText(refused),
+            "Error code: 87\n\n" + SystemErrorText(ERROR_INVALID_PARAMETER));
   ASSERT_FALSE(SystemErrorText(ERROR_FILE_EXISTS).empty());
   EXPECT_EQ(SchedulerErrorText(HRESULT_FROM_WIN32(ERROR_FILE_EXISTS)),
             "Error code: 80\n\n" + SystemErrorText(ERROR_FILE_EXISTS));
