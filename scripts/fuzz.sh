@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-12}"
 shift || true
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(tokeniser robot_file engine key_string string_format actions)
+[ "${#targets[@]}" -gt 0 ] || targets=(tokeniser robot_file engine key_string string_format actions xml_reader)
 
 findings="$root/build/fuzz/findings"
 mkdir -p "$findings"
