@@ -81,6 +81,14 @@ void ReportPointerMove(WPARAM message, POINT point) {
   Post(WM_HOOK_MOUSE, message, PackHookPosition(point.x, point.y));
 }
 
+// Removes the hooks the shared state holds, and forgets them.
+void RemoveHooks() {
+  if (shared.mouseHook) UnhookWindowsHookEx(shared.mouseHook);
+  if (shared.keyboardHook) UnhookWindowsHookEx(shared.keyboardHook);
+  shared.mouseHook = nullptr;
+  shared.keyboardHook = nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -107,6 +115,8 @@ __declspec(dllexport) LRESULT CALLBACK KeyboardProc(int code, WPARAM key, LPARAM
 }
 
 __declspec(dllexport) BOOL WINAPI InstallHook(HINSTANCE library, HWND target) {
+  // Hooks of a recording that never removed them would report every event a second time.
+  RemoveHooks();
   shared.target = target;
   shared.mouseHook = SetWindowsHookExA(WH_MOUSE, &MouseProc, library, 0);
   if (shared.mouseOnly) return shared.mouseHook != nullptr;
@@ -117,6 +127,8 @@ __declspec(dllexport) BOOL WINAPI InstallHook(HINSTANCE library, HWND target) {
 __declspec(dllexport) BOOL WINAPI UninstallHook() {
   BOOL removed = UnhookWindowsHookEx(shared.mouseHook);
   if (!shared.mouseOnly) removed = UnhookWindowsHookEx(shared.keyboardHook);
+  shared.mouseHook = nullptr;
+  shared.keyboardHook = nullptr;
   return removed;
 }
 

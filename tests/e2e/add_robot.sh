@@ -160,8 +160,7 @@ shot add-other-page
 click_tab 3
 shot add-record-page
 click 1401
-expect_window "Record keyboard and mouse actions"
-recorder=$serial
+expect_recording_window
 keys Escape
 expect "^close $recorder "
 

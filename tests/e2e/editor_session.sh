@@ -108,6 +108,17 @@ start_editor() {
   position=0
 }
 
+# Waits for the recording window to open and for its "start" to take the focus, which may
+# come before or after the window shows; its serial goes to $recorder.
+recorder=""
+expect_recording_window() {
+  local opened_from=$position
+  expect_window "Record keyboard and mouse actions"
+  recorder=$serial
+  position=$opened_from
+  expect '^focus 3001$'
+}
+
 # Waits for a message box with exactly TEXT (line breaks as \n), presses KEY to answer it and
 # waits for it to go. What the answer brings about may be logged before the box is seen gone,
 # so later expectations look on from the message.

@@ -15,12 +15,7 @@ fail() {
 # A folder without the hook library, so that loading it fails.
 cd "$work"
 start_editor "Add Robot" record
-# The window takes the focus, on "start", whether before or after it shows.
-opened_from=$position
-expect_window "Record keyboard and mouse actions"
-recorder=$serial
-position=$opened_from
-expect '^focus 3001$'
+expect_recording_window
 shot record-mode
 click "$recorder" 3001
 answer_message "Failed to load tavrix.dll." Return

@@ -52,12 +52,7 @@ read -r x y <<<"$(tr -d '\r' <"$work/target.log" | awk '$1 == "window" && $2 == 
 [ -n "$x" ] || fail "the input target logged no edit control"
 
 start_editor "Add Robot" record
-# The window takes the focus, on "start", whether before or after it shows.
-opened_from=$position
-expect_window "Record keyboard and mouse actions"
-recorder=$serial
-position=$opened_from
-expect '^focus 3001$'
+expect_recording_window
 shot recording-window
 # The space bar presses the focused "start"; the key is up before the hooks are in.
 keys space
