@@ -6,43 +6,18 @@
 
 #include <vector>
 
+#include "platform/ansi_text.h"
+#include "platform/win32/com_pointer.h"
 #include "platform/win32/com_scope.h"
 
 namespace tavrix {
 namespace {
 
-// Releases a COM interface when the scope ends.
-template <typename Interface>
-class ComPointer {
- public:
-  ComPointer() = default;
-  ~ComPointer() {
-    if (pointer_ != nullptr) pointer_->Release();
-  }
-  ComPointer(const ComPointer&) = delete;
-  ComPointer& operator=(const ComPointer&) = delete;
-  Interface** Out() { return &pointer_; }
-  Interface* operator->() const { return pointer_; }
-  explicit operator bool() const { return pointer_ != nullptr; }
-
- private:
-  Interface* pointer_ = nullptr;
-};
-
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-  wide.pop_back();  // the terminator
-  return wide;
-}
-
 // A link object with its file interface.
 bool MakeLink(ComPointer<IShellLinkA>& link, ComPointer<IPersistFile>& file) {
   return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IShellLinkA, reinterpret_cast<void**>(link.Out()))) &&
-         SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.Out())));
+                                    IID_IShellLinkA, link.OutVoid())) &&
+         SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.OutVoid()));
 }
 
 // Reads one text field through a getter that fills a buffer of a given size.
@@ -67,14 +42,14 @@ bool SaveShellLink(const std::string& path, const ShellLink& link) {
   shellLink->SetIconLocation(link.iconFile.c_str(), link.iconIndex);
   shellLink->SetShowCmd(link.showCommand);
   shellLink->SetHotkey(link.hotkey);
-  return SUCCEEDED(file->Save(Wide(path).c_str(), TRUE));
+  return SUCCEEDED(file->Save(WideFromAnsi(path).c_str(), TRUE));
 }
 
 bool LoadShellLink(const std::string& path, ShellLink& link) {
   ComScope com;
   ComPointer<IShellLinkA> shellLink;
   ComPointer<IPersistFile> file;
-  if (!MakeLink(shellLink, file) || FAILED(file->Load(Wide(path).c_str(), STGM_READ))) {
+  if (!MakeLink(shellLink, file) || FAILED(file->Load(WideFromAnsi(path).c_str(), STGM_READ))) {
     return false;
   }
   ShellLink loaded;

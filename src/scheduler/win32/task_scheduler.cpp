@@ -9,7 +9,7 @@
 #include "platform/win32/com_scope.h"
 #include "platform/win32/system_text.h"
 #include "scheduler/next_run_time.h"
-#include "scheduler/win32/com_pointer.h"
+#include "platform/win32/com_pointer.h"
 
 namespace tavrix {
 namespace {
