@@ -1,47 +1,101 @@
 #include "engine/variant.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 #include <vector>
 
-#include "engine/value_memory.h"
 #include "engine/number_text.h"
+#include "engine/value_memory.h"
 
 namespace tavrix {
 
-// An Array's shape and its row-major elements; an element stays nullptr until first used, so
-// a large array costs one pointer per element until it is filled. What it holds is counted
-// against the array memory bound before it is allocated.
-struct Variant::ArrayStorage {
-  // The heap a made element takes: the value, its shared-ownership block and the allocator's
-  // bookkeeping.
-  static constexpr int64_t kElementBytes = sizeof(Variant) + 4 * sizeof(void*);
+static_assert(sizeof(Variant) == 16, "a script value is an 8-byte payload and a tag");
 
-  std::vector<int32_t> sizes;
-  // Shared so that a ByRef binding can keep its element alive when the array is reshaped or
-  // replaced while the function runs.
-  std::vector<std::shared_ptr<Variant>> elements;
+// A String's text, or a Number's text once asked for, with the numeric readings worked out so
+// far. Counted by the values that share it.
+struct Variant::TextRecord {
+  std::string text;
+  double number = 0.0;
+  int32_t integer = 0;
+  uint32_t holders = 1;
+  bool numberValid = false;
+  bool integerValid = false;
+};
+
+// An element a binding shares: the array's slot holds the box, the binding the same value.
+struct Variant::ElementBox {
+  std::shared_ptr<Variant> value;
+};
+
+// An Array's shape and its row-major elements in chunks of 16-byte slots. A chunk is made when
+// one of its elements is first used, so a large array costs one pointer per chunk until it is
+// filled. What it holds is counted against the array memory bound before it is allocated.
+struct Variant::ArrayStorage {
+  static constexpr size_t kChunkElements = 1024;
+
+  std::array<int32_t, kMaxDimensions> sizes{};
+  size_t dimensions = 0;
+  size_t elementCount = 0;
+  std::vector<std::unique_ptr<Variant[]>> chunks;
   int64_t madeCount = 0;
   int64_t countedBytes = 0;
 
-  ArrayStorage() = default;
-  ArrayStorage(const ArrayStorage&) = delete;
+  ArrayStorage(std::span<const int32_t> shape, size_t count) : dimensions(shape.size()) {
+    std::copy(shape.begin(), shape.end(), sizes.begin());
+    elementCount = count;
+    const size_t chunkCount = (count + kChunkElements - 1) / kChunkElements;
+    Count(static_cast<int64_t>(chunkCount * sizeof(chunks[0])));
+    chunks.resize(chunkCount);
+  }
+  ArrayStorage(const ArrayStorage& other) : ArrayStorage(other.Shape(), other.elementCount) {
+    for (size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+      if (!other.chunks[chunk]) continue;
+      Variant* slots = MakeChunk(chunk);
+      const Variant* source = other.chunks[chunk].get();
+      for (size_t i = 0; i < ChunkSize(chunk); ++i) slots[i].CopyPayload(source[i]);
+    }
+  }
   ArrayStorage& operator=(const ArrayStorage&) = delete;
   ~ArrayStorage() { ValueMemory::ReleaseArrayBytes(countedBytes); }
 
-  // Throws std::bad_alloc when the bound would be passed, with nothing allocated.
-  void MakeSlots(size_t count) {
-    Count(static_cast<int64_t>(count * sizeof(std::shared_ptr<Variant>)));
-    elements.resize(count);
+  std::span<const int32_t> Shape() const { return {sizes.data(), dimensions}; }
+  size_t ChunkSize(size_t chunk) const {
+    return std::min(kChunkElements, elementCount - chunk * kChunkElements);
   }
-  void CountElement() { Count(kElementBytes); }
-
-  // Row-major position of in-range subscripts (one per dimension).
-  size_t IndexOf(std::span<const int32_t> subscripts) const {
+  // Throws std::bad_alloc when the bound would be passed, with nothing allocated.
+  Variant* MakeChunk(size_t chunk) {
+    const size_t size = ChunkSize(chunk);
+    const auto bytes = static_cast<int64_t>(size * sizeof(Variant));
+    Count(bytes);
+    try {
+      chunks[chunk].reset(new Variant[size]);
+    } catch (const std::bad_alloc&) {
+      Count(-bytes);
+      throw;
+    }
+    madeCount += static_cast<int64_t>(size);
+    return chunks[chunk].get();
+  }
+  Variant& Slot(size_t index) {
+    const size_t chunk = index / kChunkElements;
+    Variant* slots = chunks[chunk] ? chunks[chunk].get() : MakeChunk(chunk);
+    return slots[index % kChunkElements];
+  }
+  const Variant* MadeSlot(size_t index) const {
+    const auto& chunk = chunks[index / kChunkElements];
+    return chunk ? &chunk[index % kChunkElements] : nullptr;
+  }
+  // Row-major position of subscripts, or -1 when they do not fit the shape.
+  int64_t IndexOf(std::span<const int32_t> subscripts) const {
+    if (subscripts.size() != dimensions) return -1;
     size_t index = 0;
-    for (size_t i = 0; i < sizes.size(); ++i) index = index * sizes[i] + subscripts[i];
-    return index;
+    for (size_t i = 0; i < dimensions; ++i) {
+      if (subscripts[i] < 0 || subscripts[i] >= sizes[i]) return -1;
+      index = index * static_cast<size_t>(sizes[i]) + static_cast<size_t>(subscripts[i]);
+    }
+    return static_cast<int64_t>(index);
   }
 
  private:
@@ -53,9 +107,7 @@ struct Variant::ArrayStorage {
 
 namespace {
 
-// A cached number text is short: keep its storage for the next one, but do not hold on to the
-// storage of a long string once the value is something else.
-constexpr size_t kKeptTextCapacity = 64;
+const std::string kEmptyText;
 
 bool HasHexPrefix(const std::string& text) {
   return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -71,241 +123,181 @@ int32_t TruncateToInteger(double value) {
 
 }  // namespace
 
-Variant::Variant() = default;
-
-Variant::Variant(const Variant& other)
-    : kind_(other.kind_),
-      number_(other.number_),
-      integer_(other.integer_),
-      numberValid_(other.numberValid_),
-      integerValid_(other.integerValid_),
-      textValid_(other.textValid_),
-      // Only a reading of the value is worth copying, not a stale number text.
-      text_(other.textValid_ || other.kind_ == Kind::String ? other.text_ : std::string()),
-      referent_(other.referent_) {
-  if (other.array_) {
-    const ArrayStorage& source = *other.array_;
-    array_ = std::make_unique<ArrayStorage>();
-    array_->sizes = source.sizes;
-    array_->MakeSlots(source.elements.size());
-    for (size_t i = 0; i < source.elements.size(); ++i) {
-      if (!source.elements[i]) continue;
-      array_->CountElement();
-      array_->elements[i] = std::make_shared<Variant>(*source.elements[i]);
-      ++array_->madeCount;
-    }
+void Variant::CopyPayload(const Variant& other) {
+  switch (other.tag_) {
+    case Tag::Number:
+    case Tag::Reference:
+      payload_ = other.payload_;
+      tag_ = other.tag_;
+      return;
+    case Tag::NumberWithText:
+    case Tag::String:
+      ++other.payload_.text->holders;
+      payload_ = other.payload_;
+      tag_ = other.tag_;
+      return;
+    case Tag::Array:
+      payload_.array = new ArrayStorage(*other.payload_.array);
+      tag_ = Tag::Array;
+      return;
+    case Tag::Box: CopyPayload(*other.payload_.box->value); return;
   }
 }
 
-Variant& Variant::operator=(const Variant& other) {
-  CopyFrom(other);
-  return *this;
+void Variant::ReleasePayload() {
+  switch (tag_) {
+    case Tag::Number:
+    case Tag::Reference: return;
+    case Tag::NumberWithText:
+    case Tag::String:
+      if (--payload_.text->holders == 0) delete payload_.text;
+      return;
+    case Tag::Array: delete payload_.array; return;
+    case Tag::Box: delete payload_.box; return;
+  }
 }
-
-Variant::Variant(Variant&& other) noexcept { TakeValue(other); }
 
 Variant& Variant::operator=(Variant&& other) noexcept {
   if (this == &other) return *this;
-  if (!array_) {
-    TakeValue(other);  // without elements of our own, `other` cannot be one of them
-    return *this;
-  }
   // `other` may be one of this value's own elements: take it out before the old value goes.
-  Variant taken(std::move(other));
-  TakeValue(taken);
+  const Payload payload = other.payload_;
+  const Tag tag = other.tag_;
+  other.tag_ = Tag::Number;
+  other.payload_.number = 0.0;
+  if (tag_ != Tag::Number) ReleasePayload();
+  payload_ = payload;
+  tag_ = tag;
   return *this;
-}
-
-Variant::~Variant() = default;
-
-void Variant::TakeValue(Variant& other) noexcept {
-  kind_ = other.kind_;
-  number_ = other.number_;
-  integer_ = other.integer_;
-  numberValid_ = other.numberValid_;
-  integerValid_ = other.integerValid_;
-  textValid_ = other.textValid_;
-  if (other.textValid_ || other.kind_ == Kind::String) {
-    text_ = std::move(other.text_);
-    other.text_.clear();
-  } else {
-    text_.clear();  // a stale reading is not worth carrying over
-  }
-  referent_ = other.referent_;
-  array_ = std::move(other.array_);
-  other.kind_ = Kind::Number;
-  other.number_ = 0.0;
-  other.numberValid_ = true;
-  other.integerValid_ = false;
-  other.textValid_ = false;
-  other.referent_ = nullptr;
-}
-
-Variant Variant::Number(double value) {
-  Variant variant;
-  variant.SetNumber(value);
-  return variant;
-}
-
-Variant Variant::Integer(int32_t value) {
-  Variant variant;
-  variant.SetInteger(value);
-  return variant;
-}
-
-Variant Variant::String(std::string text) {
-  Variant variant;
-  variant.SetString(std::move(text));
-  return variant;
-}
-
-void Variant::ReleaseValue() {
-  array_.reset();
-  referent_ = nullptr;
-  if (text_.capacity() > kKeptTextCapacity) {
-    std::string().swap(text_);
-  } else {
-    text_.clear();
-  }
-}
-
-void Variant::SetEmptyReadings() {
-  number_ = 0.0;
-  integer_ = 0;
-  numberValid_ = true;
-  integerValid_ = true;
-  textValid_ = true;
-}
-
-void Variant::SetNumber(double value) {
-  ReleaseValue();
-  kind_ = Kind::Number;
-  number_ = value;
-  numberValid_ = true;
-  integerValid_ = false;
-  textValid_ = false;
-}
-
-void Variant::SetInteger(int32_t value) {
-  SetNumber(value);
-  integer_ = value;
-  integerValid_ = true;
-}
-
-void Variant::SetString(std::string text) {
-  ReleaseValue();
-  kind_ = Kind::String;
-  text_ = std::move(text);
-  textValid_ = true;
-  numberValid_ = false;
-  integerValid_ = false;
-}
-
-void Variant::AppendText(std::string_view text) {
-  if (kind_ != Kind::String) return;
-  ValueMemory::CheckTextLength(text_.size() + text.size());
-  text_ += text;
-  numberValid_ = false;
-  integerValid_ = false;
-}
-
-void Variant::SetReference(Variant* target) {
-  ReleaseValue();
-  kind_ = Kind::Reference;
-  referent_ = target;
-  SetEmptyReadings();
 }
 
 void Variant::CopyFrom(const Variant& source) {
   if (&source == this) return;
-  if (!array_ && !source.array_) {
-    // Plain values (the common case on every line): copy the fields in place, the text only
-    // when it is a reading of the value.
-    kind_ = source.kind_;
-    number_ = source.number_;
-    integer_ = source.integer_;
-    numberValid_ = source.numberValid_;
-    integerValid_ = source.integerValid_;
-    textValid_ = source.textValid_;
-    if (source.textValid_ || source.kind_ == Kind::String) {
-      text_ = source.text_;
-    } else {
-      text_.clear();
-    }
-    referent_ = source.referent_;
+  if (tag_ == Tag::Number && source.tag_ == Tag::Number) {
+    payload_ = source.payload_;
     return;
   }
-  // Copied before the old value goes: `source` may be one of this value's elements.
+  // Copied before the old value goes: `source` may be one of this value's elements, or share
+  // its text.
   Variant copy(source);
-  TakeValue(copy);
+  *this = std::move(copy);
 }
 
-double Variant::AsNumber() const {
-  if (!numberValid_) {
-    if (HasHexPrefix(text_)) {
+Variant Variant::String(std::string text) {
+  Variant variant;
+  variant.payload_.text = new TextRecord{std::move(text)};
+  variant.tag_ = Tag::String;
+  return variant;
+}
+
+void Variant::SetString(std::string text) {
+  if (tag_ == Tag::String && payload_.text->holders == 1) {
+    TextRecord& record = *payload_.text;
+    record.text = std::move(text);
+    record.numberValid = false;
+    record.integerValid = false;
+    return;
+  }
+  *this = String(std::move(text));
+}
+
+void Variant::AppendText(std::string_view text) {
+  if (tag_ != Tag::String) return;
+  TextRecord& record = *payload_.text;
+  ValueMemory::CheckTextLength(record.text.size() + text.size());
+  if (record.holders > 1) {
+    // Shared: this value takes a text of its own, the others keep theirs.
+    std::string own;
+    own.reserve(record.text.size() + text.size());
+    own += record.text;
+    own += text;
+    *this = String(std::move(own));
+    return;
+  }
+  record.text += text;
+  record.numberValid = false;
+  record.integerValid = false;
+}
+
+void Variant::SetReference(Variant* target) {
+  if (tag_ != Tag::Number) ReleasePayload();
+  payload_.referent = target;
+  tag_ = Tag::Reference;
+}
+
+Variant::Kind Variant::kind() const {
+  switch (tag_) {
+    case Tag::String: return Kind::String;
+    case Tag::Array: return Kind::Array;
+    case Tag::Reference: return Kind::Reference;
+    default: return Kind::Number;
+  }
+}
+
+double Variant::OtherNumber() const {
+  if (tag_ == Tag::NumberWithText) return payload_.text->number;
+  if (tag_ != Tag::String) return 0.0;
+  TextRecord& record = *payload_.text;
+  if (!record.numberValid) {
+    if (HasHexPrefix(record.text)) {
       int32_t value;
-      ParseHexDigits(std::string_view(text_).substr(2), value);
-      number_ = value;
+      ParseHexDigits(std::string_view(record.text).substr(2), value);
+      record.number = value;
     } else {
-      number_ = TextToNumber(text_);
+      record.number = TextToNumber(record.text);
     }
-    numberValid_ = true;
+    record.numberValid = true;
   }
-  return number_;
+  return record.number;
 }
 
-int32_t Variant::AsInteger() const {
-  if (!integerValid_) {
-    if (kind_ == Kind::Number) {
-      integer_ = TruncateToInteger(number_);
-    } else if (HasHexPrefix(text_)) {
-      ParseHexDigits(std::string_view(text_).substr(2), integer_);
-    } else {
-      integer_ = TextToInteger(text_);
-    }
-    integerValid_ = true;
-  }
-  return integer_;
-}
-
-const std::string& Variant::AsText() const {
-  if (!textValid_) {
-    text_ = FormatNumber(number_);
-    textValid_ = true;
-  }
-  return text_;
-}
-
-void Variant::ToNumberKind() {
-  if (kind_ != Kind::Number) SetNumber(AsNumber());
-}
-
-void Variant::ToStringKind() {
-  if (kind_ != Kind::String) SetString(std::string(AsText()));
-}
-
-bool Variant::IsTrue() const {
-  switch (kind_) {
-    case Kind::Number: return number_ != 0.0;
-    case Kind::String: return !text_.empty();
+bool Variant::OtherIsTrue() const {
+  switch (tag_) {
+    case Tag::NumberWithText: return payload_.text->number != 0.0;
+    case Tag::String: return !payload_.text->text.empty();
     default: return false;
   }
 }
 
-void Variant::ClearSubscripts() {
-  if (subscripts_) subscripts_->count = 0;
+int32_t Variant::AsInteger() const {
+  switch (tag_) {
+    case Tag::Number: return TruncateToInteger(payload_.number);
+    case Tag::NumberWithText: return TruncateToInteger(payload_.text->number);
+    case Tag::String: break;
+    default: return 0;
+  }
+  TextRecord& record = *payload_.text;
+  if (!record.integerValid) {
+    if (HasHexPrefix(record.text)) {
+      ParseHexDigits(std::string_view(record.text).substr(2), record.integer);
+    } else {
+      record.integer = TextToInteger(record.text);
+    }
+    record.integerValid = true;
+  }
+  return record.integer;
 }
 
-bool Variant::PushSubscript(int32_t subscript) {
-  if (!subscripts_) subscripts_ = std::make_unique<SubscriptList>();
-  if (subscripts_->count == kMaxDimensions) return false;
-  subscripts_->values[subscripts_->count++] = subscript;
-  return true;
+const std::string& Variant::AsText() const {
+  switch (tag_) {
+    case Tag::Number: {
+      // Kept with the value, so the text lives as long as the value stays unchanged.
+      const double value = payload_.number;
+      payload_.text = new TextRecord{FormatNumber(value), value, 0, 1, true};
+      tag_ = Tag::NumberWithText;
+      return payload_.text->text;
+    }
+    case Tag::NumberWithText:
+    case Tag::String: return payload_.text->text;
+    default: return kEmptyText;
+  }
 }
 
-std::span<const int32_t> Variant::Subscripts() const {
-  if (!subscripts_) return {};
-  return std::span<const int32_t>(subscripts_->values.data(), subscripts_->count);
+void Variant::ToNumberKind() {
+  if (!IsNumber()) SetNumber(AsNumber());
+}
+
+void Variant::ToStringKind() {
+  if (!IsString()) SetString(std::string(AsText()));
 }
 
 bool Variant::MakeArray(std::span<const int32_t> sizes) {
@@ -317,80 +309,81 @@ bool Variant::MakeArray(std::span<const int32_t> sizes) {
     if (total >= kElementLimit) return false;
   }
   // The new storage is made before the old value goes, so that a failure leaves it intact.
-  std::unique_ptr<ArrayStorage> storage;
+  ArrayStorage* storage;
   try {
-    storage = std::make_unique<ArrayStorage>();
-    storage->sizes.assign(sizes.begin(), sizes.end());
-    storage->MakeSlots(static_cast<size_t>(total));
+    storage = new ArrayStorage(sizes, static_cast<size_t>(total));
   } catch (const std::bad_alloc&) {
     return false;
   }
-  ReleaseValue();
-  kind_ = Kind::Array;
-  array_ = std::move(storage);
-  SetEmptyReadings();
+  if (tag_ != Tag::Number) ReleasePayload();
+  payload_.array = storage;
+  tag_ = Tag::Array;
   return true;
 }
 
-std::shared_ptr<Variant>* Variant::ElementSlot(std::span<const int32_t> subscripts) {
-  if (kind_ != Kind::Array || subscripts.size() != array_->sizes.size()) return nullptr;
-  for (size_t i = 0; i < subscripts.size(); ++i) {
-    if (subscripts[i] < 0 || subscripts[i] >= array_->sizes[i]) return nullptr;
-  }
-  std::shared_ptr<Variant>& element = array_->elements[array_->IndexOf(subscripts)];
-  if (!element) {
-    array_->CountElement();
-    element = std::make_shared<Variant>();
-    ++array_->madeCount;
-  }
-  return &element;
+Variant& Variant::Unboxed(Variant& slot) {
+  return slot.tag_ == Tag::Box ? *slot.payload_.box->value : slot;
+}
+
+const Variant& Variant::Unboxed(const Variant& slot) {
+  return slot.tag_ == Tag::Box ? *slot.payload_.box->value : slot;
 }
 
 Variant* Variant::ElementAt(std::span<const int32_t> subscripts) {
-  std::shared_ptr<Variant>* slot = ElementSlot(subscripts);
-  return slot ? slot->get() : nullptr;
+  if (tag_ != Tag::Array) return nullptr;
+  const int64_t index = payload_.array->IndexOf(subscripts);
+  if (index < 0) return nullptr;
+  return &Unboxed(payload_.array->Slot(static_cast<size_t>(index)));
 }
 
 std::shared_ptr<Variant> Variant::SharedElementAt(std::span<const int32_t> subscripts) {
-  std::shared_ptr<Variant>* slot = ElementSlot(subscripts);
-  return slot ? *slot : nullptr;
+  if (tag_ != Tag::Array) return nullptr;
+  const int64_t index = payload_.array->IndexOf(subscripts);
+  if (index < 0) return nullptr;
+  Variant& slot = payload_.array->Slot(static_cast<size_t>(index));
+  if (slot.tag_ == Tag::Box) return slot.payload_.box->value;
+  auto box = new ElementBox{std::make_shared<Variant>(std::move(slot))};
+  slot.payload_.box = box;
+  slot.tag_ = Tag::Box;
+  return box->value;
 }
 
 int32_t Variant::DimensionSize(int32_t dimension) const {
-  if (kind_ != Kind::Array) return 0;
-  const int32_t count = static_cast<int32_t>(array_->sizes.size());
+  if (tag_ != Tag::Array) return 0;
+  const ArrayStorage& array = *payload_.array;
+  const auto count = static_cast<int32_t>(array.dimensions);
   if (dimension == 0) return count;
   if (dimension < 1 || dimension > count) return 0;
-  return array_->sizes[dimension - 1];
+  return array.sizes[dimension - 1];
 }
 
 const Variant* Variant::MadeElement(size_t rowMajorIndex) const {
-  if (kind_ != Kind::Array || rowMajorIndex >= array_->elements.size()) return nullptr;
-  return array_->elements[rowMajorIndex].get();
+  if (tag_ != Tag::Array || rowMajorIndex >= payload_.array->elementCount) return nullptr;
+  const Variant* slot = payload_.array->MadeSlot(rowMajorIndex);
+  return slot ? &Unboxed(*slot) : nullptr;
 }
 
-int64_t Variant::MadeElementCount() const { return kind_ == Kind::Array ? array_->madeCount : 0; }
+int64_t Variant::MadeElementCount() const {
+  return tag_ == Tag::Array ? payload_.array->madeCount : 0;
+}
 
 template <typename Transfer>
-void Variant::TransferOverlap(const ArrayStorage& old, Transfer transfer) {
-  ArrayStorage& fresh = *array_;
-  const size_t dimensions = fresh.sizes.size();
+void Variant::TransferOverlap(const Variant& old, Transfer transfer) {
+  if (&old == this || tag_ != Tag::Array || old.tag_ != Tag::Array) return;
+  ArrayStorage& fresh = *payload_.array;
+  const ArrayStorage& source = *old.payload_.array;
+  const size_t dimensions = fresh.dimensions;
+  if (source.dimensions != dimensions) return;
   std::array<int32_t, kMaxDimensions> overlap{};
-  for (size_t i = 0; i < dimensions; ++i) overlap[i] = std::min(old.sizes[i], fresh.sizes[i]);
+  for (size_t i = 0; i < dimensions; ++i) overlap[i] = std::min(source.sizes[i], fresh.sizes[i]);
   // Walk every subscript list inside the overlap, the last dimension fastest.
   std::array<int32_t, kMaxDimensions> subscripts{};
   const std::span<const int32_t> position(subscripts.data(), dimensions);
   while (true) {
-    const size_t oldIndex = old.IndexOf(position);
-    std::shared_ptr<Variant>& target = fresh.elements[fresh.IndexOf(position)];
-    if (old.elements[oldIndex]) {
-      if (!target) {
-        fresh.CountElement();
-        transfer(oldIndex, target);
-        ++fresh.madeCount;
-      } else {
-        transfer(oldIndex, target);
-      }
+    const auto sourceIndex = static_cast<size_t>(source.IndexOf(position));
+    if (const Variant* slot = source.MadeSlot(sourceIndex)) {
+      transfer(const_cast<Variant&>(*slot),
+               fresh.Slot(static_cast<size_t>(fresh.IndexOf(position))));
     }
     size_t dimension = dimensions;
     while (dimension > 0 && ++subscripts[dimension - 1] == overlap[dimension - 1]) {
@@ -401,26 +394,12 @@ void Variant::TransferOverlap(const ArrayStorage& old, Transfer transfer) {
 }
 
 void Variant::CopyOverlap(const Variant& old) {
-  if (&old == this || kind_ != Kind::Array || old.kind_ != Kind::Array) return;
-  const ArrayStorage& source = *old.array_;
-  if (source.sizes.size() != array_->sizes.size()) return;
-  TransferOverlap(source, [&source](size_t oldIndex, std::shared_ptr<Variant>& target) {
-    if (target) {
-      target->CopyFrom(*source.elements[oldIndex]);
-    } else {
-      target = std::make_shared<Variant>(*source.elements[oldIndex]);
-    }
-  });
+  TransferOverlap(old, [](const Variant& from, Variant& to) { to.CopyFrom(Unboxed(from)); });
 }
 
 void Variant::CopyOverlap(Variant&& old) {
-  if (&old == this || kind_ != Kind::Array || old.kind_ != Kind::Array) return;
-  ArrayStorage& source = *old.array_;
-  if (source.sizes.size() != array_->sizes.size()) return;
-  TransferOverlap(source, [&source](size_t oldIndex, std::shared_ptr<Variant>& target) {
-    target = std::move(source.elements[oldIndex]);
-    --source.madeCount;
-  });
+  // Slots move as they are, so an element a binding shares stays shared with the new array.
+  TransferOverlap(old, [](Variant& from, Variant& to) { to = std::move(from); });
 }
 
 }  // namespace tavrix

@@ -52,6 +52,9 @@ TEST(ValueMemory, ValuesGrowingWithoutEndStopTheRunWithAReport) {
       {"copies kept side by side",
        {"Dim $big[100000]", "For $i = 0 To 99999", "$big[$i] = $i", "Next", "Dim $keep[1000]",
         "For $i = 0 To 999", "$keep[$i] = $big", "Next", "$r = \"not reached\""}},
+      {"a declared array filled",
+       {"Dim $a[4000000]", "For $i = 0 To 3999999", "$a[$i] = $i", "Next",
+        "$r = \"not reached\""}},
       {"text doubled", {"$s = \"ab\"", "While 1", "$s = $s & $s", "WEnd", "$r = \"not reached\""}},
   };
   const int64_t before = ValueMemory::ArrayBytesInUse();
@@ -73,8 +76,9 @@ TEST(ValueMemory, TextPastItsLimitIsRefusedWhole) {
   EXPECT_EQ(text.AsText(), "abcde");
 }
 
+// A declaration costs one pointer per chunk of elements; filling costs the elements.
 TEST(ValueMemory, ADeclarationPastTheBoundIsTheArraySizeError) {
-  const LoweredValueLimits limits(kTestLimit);
+  const LoweredValueLimits limits(16 * 1024);
   const ScriptOutcome outcome = RunScript({"Dim $a[4000000]", "$r = \"not reached\""});
   ASSERT_EQ(outcome.reports.size(), 1u);
   EXPECT_NE(outcome.reports[0].find("Error: Unable to allocate array"), std::string::npos)

@@ -37,9 +37,7 @@ TEST(VariantArray, EverySubscriptListAddressesItsOwnElement) {
   for (int32_t i = 0; i < 2; ++i) {
     for (int32_t j = 0; j < 3; ++j) {
       for (int32_t k = 0; k < 4; ++k) {
-        array.ClearSubscripts();
-        ASSERT_TRUE(array.PushSubscript(i) && array.PushSubscript(j) && array.PushSubscript(k));
-        Variant* element = array.ElementAt();
+        Variant* element = array.ElementAt(Sizes{i, j, k});
         ASSERT_NE(element, nullptr);
         element->SetInteger(next++);
       }
@@ -69,10 +67,11 @@ TEST(VariantArray, SubscriptsThatDoNotFitAddressNothing) {
   EXPECT_NE(array.ElementAt(Sizes{2, 1}), nullptr);
 
   Variant notArray = Variant::String("abc");
-  notArray.PushSubscript(0);
-  EXPECT_EQ(notArray.ElementAt(), nullptr);
+  EXPECT_EQ(notArray.ElementAt(Sizes{0}), nullptr);
 }
 
+// Storage is made one chunk at a time, when one of its elements is first used; the last chunk
+// holds what is left of the array.
 TEST(VariantArray, ElementsAreMadeOnFirstUseAsTheNumberZero) {
   Variant array = MakeArrayOf({4095, 4096});
   EXPECT_EQ(array.MadeElementCount(), 0);
@@ -81,11 +80,18 @@ TEST(VariantArray, ElementsAreMadeOnFirstUseAsTheNumberZero) {
   EXPECT_TRUE(last->IsNumber());
   EXPECT_EQ(last->AsText(), "0");
   EXPECT_FALSE(last->IsTrue());
-  EXPECT_EQ(array.MadeElementCount(), 1);
+  const int64_t oneChunk = array.MadeElementCount();
+  EXPECT_GT(oneChunk, 0);
+  EXPECT_LT(oneChunk, 4096);
+  EXPECT_EQ(array.MadeElement(0), nullptr);
   last->SetString("kept");
   EXPECT_EQ(array.ElementAt(Sizes{4094, 4095}), last);
   EXPECT_EQ(last->AsText(), "kept");
-  EXPECT_EQ(array.MadeElementCount(), 1);
+  EXPECT_EQ(array.MadeElementCount(), oneChunk);
+  EXPECT_EQ(array.ElementAt(Sizes{4094, 4094})->AsInteger(), 0);  // the same chunk
+  EXPECT_EQ(array.MadeElementCount(), oneChunk);
+  EXPECT_EQ(array.ElementAt(Sizes{0, 0})->AsInteger(), 0);
+  EXPECT_EQ(array.MadeElementCount(), 2 * oneChunk);
 }
 
 TEST(VariantArray, ShapesAreLimitedInSizeAndForm) {
@@ -120,19 +126,13 @@ TEST(VariantArray, ShapesAreLimitedInSizeAndForm) {
   }
 }
 
-TEST(VariantArray, AtMostEightSubscriptsArePushed) {
-  Variant value;
-  for (int i = 0; i < 8; ++i) EXPECT_TRUE(value.PushSubscript(1));
-  EXPECT_FALSE(value.PushSubscript(1));
-  EXPECT_EQ(value.Subscripts().size(), 8u);
-  ASSERT_TRUE(value.MakeArray());
+TEST(VariantArray, EightDimensionsAddressTheirElements) {
+  Variant value = MakeArrayOf(Sizes(8, 2));
   EXPECT_EQ(value.DimensionSize(0), 8);
-
-  value.ClearSubscripts();
-  for (int i = 0; i < 8; ++i) value.PushSubscript(0);
-  ASSERT_NE(value.ElementAt(), nullptr);
-  value.ElementAt()->SetInteger(5);
-  EXPECT_EQ(value.ElementAt(Sizes(8, 0))->AsInteger(), 5);
+  value.ElementAt(Sizes{1, 0, 1, 0, 1, 0, 1, 0})->SetInteger(5);
+  EXPECT_EQ(value.ElementAt(Sizes{1, 0, 1, 0, 1, 0, 1, 0})->AsInteger(), 5);
+  EXPECT_EQ(value.ElementAt(Sizes{0, 1, 0, 1, 0, 1, 0, 1})->AsInteger(), 0);
+  EXPECT_EQ(value.ElementAt(Sizes(9, 0)), nullptr);
 }
 
 TEST(VariantArray, DimensionSizeGivesTheCountThenEachSize) {
@@ -145,11 +145,13 @@ TEST(VariantArray, DimensionSizeGivesTheCountThenEachSize) {
   EXPECT_EQ(Variant::String("x").DimensionSize(1), 0);
 }
 
-TEST(VariantArray, CopiesAreDeepAndKeepUnmadeElementsUnmade) {
-  Variant original = MakeArrayOf({5});
+TEST(VariantArray, CopiesAreDeepAndKeepUnusedStorageUnmade) {
+  Variant original = MakeArrayOf({5000});
   original.ElementAt(Sizes{0})->SetString("text");
   original.ElementAt(Sizes{3})->MakeArray(Sizes{2});
   original.ElementAt(Sizes{3})->ElementAt(Sizes{1})->SetInteger(42);
+  const int64_t made = original.MadeElementCount();
+  ASSERT_LT(made, 5000);
 
   Variant constructed(original);
   Variant assigned;
@@ -158,7 +160,7 @@ TEST(VariantArray, CopiesAreDeepAndKeepUnmadeElementsUnmade) {
   copied.CopyFrom(original);
   for (Variant* copy : {&constructed, &assigned, &copied}) {
     ASSERT_TRUE(copy->IsArray());
-    EXPECT_EQ(copy->MadeElementCount(), 2);
+    EXPECT_EQ(copy->MadeElementCount(), made);
     EXPECT_EQ(copy->ElementAt(Sizes{0})->AsText(), "text");
     Variant* inner = copy->ElementAt(Sizes{3});
     EXPECT_NE(inner, original.ElementAt(Sizes{3}));
@@ -209,34 +211,15 @@ TEST(VariantArray, MovesHandOverTheElementsAndLeaveTheNumberZero) {
   EXPECT_TRUE(moved.IsNumber());
 }
 
-TEST(VariantArray, PendingSubscriptsStayWithTheirVariable) {
-  Variant array = NumberedGrid(2, 2);
-  array.PushSubscript(1);
-  array.PushSubscript(0);
-  Variant copy(array);
-  EXPECT_TRUE(copy.Subscripts().empty());
-  Variant other = NumberedGrid(3, 3);
-  array = other;  // a new value, the same pending list
-  EXPECT_EQ(array.ElementAt()->AsInteger(), 10);
-  // A value made while sizes are pending does not lose them.
-  Variant declared;
-  declared.PushSubscript(4);
-  declared.SetString("");
-  ASSERT_TRUE(declared.MakeArray());
-  EXPECT_EQ(declared.DimensionSize(1), 4);
-}
-
 TEST(VariantArray, CopyOverlapKeepsElementsValidInBothShapes) {
   struct Case {
     Sizes newSizes;
-    int64_t kept;
   };
-  const Case cases[] = {{{3, 3}, 6}, {{2, 3}, 6}, {{1, 5}, 3}, {{4, 1}, 2}, {{1, 1}, 1}};
+  const Case cases[] = {{{3, 3}}, {{2, 3}}, {{1, 5}}, {{4, 1}}, {{1, 1}}};
   for (const Case& c : cases) {
     const Variant old = NumberedGrid(2, 3);
     Variant fresh = MakeArrayOf(c.newSizes);
     fresh.CopyOverlap(old);
-    EXPECT_EQ(fresh.MadeElementCount(), c.kept);
     for (int32_t row = 0; row < c.newSizes[0]; ++row) {
       for (int32_t column = 0; column < c.newSizes[1]; ++column) {
         const Variant& element = *fresh.ElementAt(Sizes{row, column});
@@ -244,17 +227,21 @@ TEST(VariantArray, CopyOverlapKeepsElementsValidInBothShapes) {
         EXPECT_EQ(element.AsInteger(), expected) << row << ',' << column;
       }
     }
-    EXPECT_EQ(old.MadeElementCount(), 6);
+    EXPECT_EQ(old.MadeElement(5)->AsInteger(), 12);  // the source is left as it was
   }
 }
 
-TEST(VariantArray, CopyOverlapCopiesOnlyElementsThatExist) {
-  Variant old = MakeArrayOf({4, 2, 3});
+TEST(VariantArray, CopyOverlapCopiesOnlyStorageThatExists) {
+  Variant old = MakeArrayOf({4, 2, 2048});
   old.ElementAt(Sizes{1, 1, 2})->SetString("deep");
   old.ElementAt(Sizes{3, 0, 0})->SetInteger(9);  // outside the new shape
-  Variant fresh = MakeArrayOf({2, 5, 3});
+  Variant fresh = MakeArrayOf({2, 5, 4096});
   fresh.CopyOverlap(old);
-  EXPECT_EQ(fresh.MadeElementCount(), 1);
+  // Only the chunk around the element inside the overlap was made, so only one is copied.
+  Variant probe = MakeArrayOf({100000});
+  probe.ElementAt(Sizes{0});
+  EXPECT_EQ(old.MadeElementCount(), 2 * probe.MadeElementCount());
+  EXPECT_EQ(fresh.MadeElementCount(), probe.MadeElementCount());
   EXPECT_EQ(fresh.ElementAt(Sizes{1, 1, 2})->AsText(), "deep");
   fresh.ElementAt(Sizes{1, 1, 2})->SetString("new");
   EXPECT_EQ(old.ElementAt(Sizes{1, 1, 2})->AsText(), "deep");
@@ -272,13 +259,30 @@ TEST(VariantArray, CopyOverlapLeavesTheArrayEmptyForAnotherDimensionCount) {
 
 TEST(VariantArray, CopyOverlapFromATemporaryMovesTheElements) {
   Variant old = NumberedGrid(3, 2);
-  Variant* kept = old.ElementAt(Sizes{1, 1});
+  const std::shared_ptr<Variant> bound = old.SharedElementAt(Sizes{1, 1});
+  ASSERT_EQ(old.ElementAt(Sizes{1, 1}), bound.get());
   Variant fresh = MakeArrayOf({2, 4});
   fresh.CopyOverlap(std::move(old));
-  EXPECT_EQ(fresh.MadeElementCount(), 4);
-  EXPECT_EQ(fresh.ElementAt(Sizes{1, 1}), kept);
-  EXPECT_EQ(kept->AsInteger(), 11);
-  EXPECT_EQ(old.MadeElementCount(), 2);  // the row outside the new shape stays behind
+  // An element a binding shares is still the array's element after the reshape.
+  EXPECT_EQ(fresh.ElementAt(Sizes{1, 1}), bound.get());
+  bound->SetInteger(111);
+  EXPECT_EQ(fresh.ElementAt(Sizes{1, 1})->AsInteger(), 111);
+  EXPECT_EQ(fresh.ElementAt(Sizes{1, 0})->AsInteger(), 10);
+  EXPECT_EQ(fresh.ElementAt(Sizes{0, 3})->AsInteger(), 0);
+  EXPECT_EQ(old.ElementAt(Sizes{2, 1})->AsInteger(), 21);  // outside the new shape: left behind
+}
+
+TEST(VariantArray, ASharedElementOutlivesItsArrayAndIsNotSharedByCopies) {
+  Variant array = NumberedGrid(2, 2);
+  const std::shared_ptr<Variant> bound = array.SharedElementAt(Sizes{0, 1});
+  EXPECT_EQ(array.SharedElementAt(Sizes{0, 1}), bound);
+  EXPECT_EQ(array.SharedElementAt(Sizes{2, 0}), nullptr);
+  Variant copy(array);
+  bound->SetString("bound");
+  EXPECT_EQ(array.ElementAt(Sizes{0, 1})->AsText(), "bound");
+  EXPECT_EQ(copy.ElementAt(Sizes{0, 1})->AsInteger(), 1);
+  array.SetNumber(7);  // the array is replaced; the binding keeps its value
+  EXPECT_EQ(bound->AsText(), "bound");
 }
 
 TEST(VariantKinds, ArraysAndReferencesReadAsZeroEmptyAndFalse) {
