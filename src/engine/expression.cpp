@@ -1,7 +1,9 @@
-// Expressions: an operator-precedence parser over one line's tokens, driven by the action table.
+// Expressions: compiled once where the tokens are kept, otherwise parsed by the token walker,
+// an operator-precedence parser over one line's tokens driven by the action table.
 
 #include <vector>
 
+#include "engine/expression_program.h"
 #include "engine/keyword_table.h"
 #include "engine/messages.h"
 #include "engine/operators.h"
@@ -9,38 +11,6 @@
 
 namespace tavrix {
 namespace {
-
-bool IsOperandToken(TokenKind kind) {
-  return kind == TokenKind::Literal || kind == TokenKind::Variable || kind == TokenKind::Macro ||
-         kind == TokenKind::BuiltinFunction || kind == TokenKind::UserFunction;
-}
-
-// The operator a token stands for; a minus after an operand or ")" subtracts, elsewhere negates.
-Operator OperatorFor(const Token& token, bool afterOperand) {
-  switch (token.kind) {
-    case TokenKind::Less: return Operator::Less;
-    case TokenKind::Greater: return Operator::Greater;
-    case TokenKind::LessEqual: return Operator::LessEqual;
-    case TokenKind::GreaterEqual: return Operator::GreaterEqual;
-    case TokenKind::NotEqual: return Operator::NotEqual;
-    case TokenKind::Equal: return Operator::Equal;
-    case TokenKind::StrictEqual: return Operator::StrictEqual;
-    case TokenKind::Concat: return Operator::Concat;
-    case TokenKind::Plus: return Operator::Add;
-    case TokenKind::Minus: return afterOperand ? Operator::Subtract : Operator::Negate;
-    case TokenKind::Multiply: return Operator::Multiply;
-    case TokenKind::Divide: return Operator::Divide;
-    case TokenKind::Power: return Operator::Power;
-    case TokenKind::LeftParen: return Operator::Open;
-    case TokenKind::RightParen: return Operator::Close;
-    case TokenKind::Keyword:
-      if (IsKeyword(token, Keyword::And)) return Operator::And;
-      if (IsKeyword(token, Keyword::Or)) return Operator::Or;
-      if (IsKeyword(token, Keyword::Not)) return Operator::Not;
-      return Operator::End;
-    default: return Operator::End;
-  }
-}
 
 // Applies the operator on top of the stack. False when it lacks operands above `operandBase`.
 bool Reduce(std::vector<Variant>& operands, size_t operandBase, std::vector<Operator>& operators) {
@@ -86,8 +56,6 @@ class StackFrame {
     operands_.resize(operandBase_);
     operators_.resize(operatorBase_);
   }
-  size_t OperandBase() const { return operandBase_; }
-  size_t OperandCount() const { return operands_.size() - operandBase_; }
 
  private:
   std::vector<Variant>& operands_;
@@ -99,18 +67,97 @@ class StackFrame {
 }  // namespace
 
 int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result) {
+  const Token& first = tokens.At(position);
+  if (expressionDepth_ >= kExpressionDepthLimit) {
+    ReportError(kErrorRecursionTooDeep, first.column);
+    return 1;
+  }
+  const DepthCount depth(expressionDepth_);
+  // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
+  // operand) works above this one's part of them.
+  const StackFrame frame(operandStack_, operatorStack_);
+  if (const ExpressionProgram* program = ProgramAt(tokens, position)) {
+    return RunProgram(*program, tokens, position, result);
+  }
+  return WalkExpression(tokens, position, result);
+}
+
+const ExpressionProgram* ScriptEngine::ProgramAt(const TokenList& tokens, size_t position) {
+  // Only a kept list stays unchanged at its address; the token past the end is shared.
+  if (!compileExpressions_ || !tokens.Kept() || position >= tokens.Count()) return nullptr;
+  const Token& first = tokens.At(position);
+  if (!first.programTried) {
+    first.programTried = true;
+    if (std::unique_ptr<ExpressionProgram> program = ExpressionProgram::Compile(tokens, position)) {
+      first.program = program.get();
+      programs_.push_back(std::move(program));
+    }
+  }
+  return first.program;
+}
+
+int ScriptEngine::RunProgram(const ExpressionProgram& program, const TokenList& tokens,
+                             size_t& position, Variant& result) {
+  std::vector<Variant>& operands = operandStack_;
+  const ExpressionStep* const steps = program.Steps().data();
+  for (const ExpressionStep* step = steps;; ++step) {
+    switch (step->code) {
+      case ExpressionStepCode::PushLiteral:
+        operands.push_back(tokens.At(step->position).value);
+        break;
+      case ExpressionStepCode::PushVariable: {
+        const Token& name = tokens.At(step->position);
+        if (const Variant* variable = FindVariable(name); variable && !variable->IsArray()) {
+          operands.push_back(*variable);
+          break;
+        }
+        size_t at = step->position;
+        Variant value;
+        if (ReadVariable(tokens, at, value) != 0) return 1;
+        operands.push_back(std::move(value));
+        break;
+      }
+      case ExpressionStepCode::PushOperand: {
+        size_t at = step->position;
+        Variant value;
+        if (EvaluateOperand(tokens, at, value) != 0) return 1;
+        operands.push_back(std::move(value));
+        break;
+      }
+      case ExpressionStepCode::Apply:
+        if (IsUnary(step->op)) {
+          ApplyUnary(step->op, operands.back());
+        } else {
+          ApplyBinary(step->op, operands[operands.size() - 2], operands.back());
+          operands.pop_back();
+        }
+        break;
+      case ExpressionStepCode::ShortCircuit:
+        if ((step->op == Operator::And) != operands.back().IsTrue()) {
+          operands.back().SetInteger(step->op == Operator::And ? 0 : 1);
+          step = steps + step->target - 1;
+        }
+        break;
+      case ExpressionStepCode::Accept:
+        result = std::move(operands.back());
+        position = step->position;
+        return 0;
+      case ExpressionStepCode::Fail:
+        ReportError(step->message, tokens.At(position).column);
+        return 1;
+    }
+  }
+}
+
+int ScriptEngine::WalkExpression(const TokenList& tokens, size_t& position, Variant& result) {
   const int firstColumn = tokens.At(position).column;
   auto fail = [&](int messageNumber) {
     ReportError(messageNumber, firstColumn);
     return 1;
   };
-  if (expressionDepth_ >= kExpressionDepthLimit) return fail(kErrorRecursionTooDeep);
-  const DepthCount depth(expressionDepth_);
-  // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
-  // operand) works above this one's part of them.
   std::vector<Variant>& operands = operandStack_;
   std::vector<Operator>& operators = operatorStack_;
-  const StackFrame frame(operands, operators);
+  const size_t operandBase = operands.size();
   operators.push_back(Operator::End);
   bool afterOperand = false;
 
@@ -149,7 +196,8 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
       switch (ActionFor(operators.back(), incoming)) {
         case ParseAction::Shift:
           operators.push_back(incoming);
-          if ((incoming == Operator::And || incoming == Operator::Or) && frame.OperandCount() > 0) {
+          if ((incoming == Operator::And || incoming == Operator::Or) &&
+              operands.size() > operandBase) {
             // The left side is complete: AND and OR bind loosest.
             const bool decided = (incoming == Operator::And) != operands.back().IsTrue();
             if (decided) {
@@ -161,18 +209,18 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
           nextToken = true;
           break;
         case ParseAction::Reduce:
-          if (!Reduce(operands, frame.OperandBase(), operators)) return fail(kErrorInExpression);
+          if (!Reduce(operands, operandBase, operators)) return fail(kErrorInExpression);
           break;
         case ParseAction::CloseBracket:
           while (operators.back() != Operator::Open) {
             if (operators.back() == Operator::End) return fail(kErrorUnbalancedBrackets);
-            if (!Reduce(operands, frame.OperandBase(), operators)) return fail(kErrorInExpression);
+            if (!Reduce(operands, operandBase, operators)) return fail(kErrorInExpression);
           }
           operators.pop_back();
           nextToken = true;
           break;
         case ParseAction::Accept:
-          if (frame.OperandCount() != 1) return fail(kErrorInExpression);
+          if (operands.size() - operandBase != 1) return fail(kErrorInExpression);
           result = std::move(operands.back());
           return 0;
         case ParseAction::MissingRightBracket: return fail(kErrorMissingRightBracket);
@@ -187,29 +235,6 @@ int ScriptEngine::EvaluateCondition(const TokenList& tokens, size_t& position, b
   if (EvaluateExpression(tokens, position, value) != 0) return 1;
   isTrue = value.IsTrue();
   return 0;
-}
-
-bool ScriptEngine::SkipShortCircuitedSide(const TokenList& tokens, size_t& position) {
-  int depth = 0;
-  for (;;) {
-    const Token& token = tokens.At(position);
-    switch (token.kind) {
-      case TokenKind::EndOfLine: return depth == 0;
-      case TokenKind::LeftParen: ++depth; break;
-      case TokenKind::RightParen:
-        if (depth == 0) return true;
-        --depth;
-        break;
-      case TokenKind::Comma:
-        if (depth == 0) return true;
-        break;
-      case TokenKind::Keyword:
-        if (depth == 0 && !IsKeyword(token, Keyword::Not)) return true;
-        break;
-      default: break;
-    }
-    ++position;
-  }
 }
 
 int ScriptEngine::EvaluateOperand(const TokenList& tokens, size_t& position, Variant& value) {

@@ -39,6 +39,7 @@ int ScriptEngine::Prepare(const std::string& robotPath) {
   lineTokens_.Reset(store_.Count());
   oneLineStatements_.Reset(store_.Count());
   keptArguments_.clear();
+  programs_.clear();
   blockPartners_.Reset(store_.Count());
   FindTagLines();
   if (ScanFunctions() != 0 || CheckCalls() != 0) return 1;

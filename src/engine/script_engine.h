@@ -3,6 +3,7 @@
 // ScriptLineStore one turn at a time, and keeps its options, globals and tags across runs.
 
 #include <array>
+#include <memory>
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/block_partner_cache.h"
 #include "engine/block_stack.h"
 #include "engine/error_reporter.h"
+#include "engine/expression_program.h"
 #include "engine/file_handle_table.h"
 #include "engine/keyword_table.h"
 #include "engine/line_token_cache.h"
@@ -131,6 +133,9 @@ class ScriptEngine final : public ErrorReporter {
   int MacroValue(const TokenList& tokens, size_t& position, Variant& result);
   int EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue);
   void ExecuteLine(const TokenList& tokens, int32_t& nextLine);
+  // Off: every expression is evaluated by the token walker, the reference the compiled form is
+  // checked against.
+  void SetCompileExpressions(bool on) { compileExpressions_ = on; }
 
   void SetError(int32_t code) { ErrorCode = code; }
   int32_t GetErrorCode() const { return ErrorCode; }
@@ -191,7 +196,12 @@ class ScriptEngine final : public ErrorReporter {
  private:
   // Expressions and calls.
   int EvaluateOperand(const TokenList& tokens, size_t& position, Variant& value);
-  bool SkipShortCircuitedSide(const TokenList& tokens, size_t& position);
+  // The compiled form of the expression at `position`, when its list is kept and it compiles.
+  const ExpressionProgram* ProgramAt(const TokenList& tokens, size_t position);
+  int RunProgram(const ExpressionProgram& program, const TokenList& tokens, size_t& position,
+                 Variant& result);
+  // The token walker: parses the expression as it evaluates it.
+  int WalkExpression(const TokenList& tokens, size_t& position, Variant& result);
   int CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result);
   int CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result);
   // The argument tokens of the call whose "(" is at `position`, which moves past its ")",
@@ -297,6 +307,9 @@ class ScriptEngine final : public ErrorReporter {
   };
   std::unordered_map<const Token*, KeptArguments> keptArguments_;
   BlockPartnerCache blockPartners_;
+  // The compiled expressions of kept lists, made on first evaluation until the next Prepare.
+  std::vector<std::unique_ptr<ExpressionProgram>> programs_;
+  bool compileExpressions_ = true;
   // Expression evaluation's operand and operator stacks, shared by nested evaluations.
   std::vector<Variant> operandStack_;
   std::vector<Operator> operatorStack_;

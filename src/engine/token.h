@@ -8,6 +8,8 @@
 
 namespace tavrix {
 
+class ExpressionProgram;
+
 // The numbering is the order the engine uses throughout.
 enum class TokenKind : int32_t {
   Keyword = 0,
@@ -47,6 +49,10 @@ struct Token {
   // version at that time, so that a line run again in a loop skips the name lookup.
   mutable Variant* boundVariable = nullptr;
   mutable uint64_t boundVersion = 0;
+  // The first token of an expression in a kept list remembers the expression compiled from it
+  // (nullptr when it could not be compiled), once tried.
+  mutable const ExpressionProgram* program = nullptr;
+  mutable bool programTried = false;
 };
 
 class TokenList {
