@@ -18,12 +18,15 @@ TEST(ScriptEngine, ExpressionsFollowPrecedenceAndValueRules) {
       {"1 == \"1\"", "1"},        {"\"a\" == \"A\"", "0"},   {"NOT \"0x0\"", "1"},
       {"NOT 1 + 1", "1"},         {"1 / 0", "inf"},          {"(-8) ^ (1/3)", "nan"},
       {"0 AND Undefined()", "0"}, {"1 OR Undefined()", "1"}, {"0 AND (1 OR Undefined())", "0"},
+      // A skipped side ends at the "]" closing the subscript it stands in.
+      {"$a[0 AND Undefined()] & $a[1 OR Undefined()]", "xy"},
   };
   for (const auto& [expression, expected] : cases) {
     std::string line = std::string("$r = ") + expression;
     if (std::string(expression).find("Undefined") != std::string::npos) {
       // A skipped side is never called, so the function only has to exist.
-      ScriptOutcome outcome = RunScript({line, "Func Undefined()", "$r = 99", "EndFunc"});
+      ScriptOutcome outcome = RunScript({"Dim $a[2]", "$a[0] = \"x\"", "$a[1] = \"y\"", line,
+                                         "Func Undefined()", "$r = 99", "EndFunc"});
       EXPECT_TRUE(outcome.reports.empty()) << expression;
       EXPECT_EQ(outcome.result, expected) << expression;
       continue;
@@ -31,6 +34,52 @@ TEST(ScriptEngine, ExpressionsFollowPrecedenceAndValueRules) {
     ScriptOutcome outcome = RunScript({line});
     EXPECT_TRUE(outcome.reports.empty()) << expression << ": " << outcome.reports[0];
     EXPECT_EQ(outcome.result, expected) << expression;
+  }
+}
+
+// Compiled once or walked token by token, an expression reads the same operands in the same
+// order, calls the same functions and stops at the same error with the same column. Each line
+// runs twice, so the second run takes the compiled form.
+TEST(ScriptEngine, CompiledExpressionsDoWhatTheTokenWalkerDoes) {
+  const char* const expressions[] = {
+      "1 + 2 * 3 - 4 / 2 ^ 2",
+      "-2 ^ 2 & NOT 0 = 1",
+      "$x + Bump() + $x",
+      "Bump() AND 0 OR Bump() & $x",
+      "0 AND Bump() OR 1 AND Bump()",
+      "1 OR 0 AND Bump()",
+      "NOT NOT 0 AND Bump()",
+      "$a[1 OR Bump()] & $a[0 AND Bump()] & $c",
+      "$a[$a[0] + 1] & StringLen(\"abc\" & $x) & Add(1, Add(2, 3))",
+      "(1 AND (0 OR Bump()) AND (2 OR Bump())) & $c",
+      "\"b\" < \"a\" OR 1 == \"1\"",
+      "Bump() + (1",
+      "Bump() + 1)",
+      "1 2",
+      "(1 OR 2 3)",
+      "1 OR (2",
+      "0 AND (2",
+      "$nope + Bump()",
+      "Bump() + $nope",
+      "$x[0]",
+      "$a[5]",
+      "$a[0 AND Bump()",
+      "Add(1 OR Bump(), 0 AND Bump())",
+      "*",
+      "",
+  };
+  for (const char* expression : expressions) {
+    const std::vector<std::string> lines = {
+        "Dim $a[3]", "$a[0] = 1", "$a[1] = \"one\"", "$x = 5", "$c = 0", "$r = \"\"",
+        "For $i = 1 To 2", std::string("$r = $r & \"|\" & (") + expression + ")", "Next",
+        "$r = $r & \"/\" & $c", "Func Bump()", "$c = $c + 1", "Return $c", "EndFunc",
+        "Func Add($p, $q)", "Return $p + $q", "EndFunc"};
+    SimSetting walked;
+    walked.compileExpressions = false;
+    const ScriptOutcome reference = RunScript(lines, walked);
+    const ScriptOutcome compiled = RunScript(lines);
+    EXPECT_EQ(compiled.result, reference.result) << expression;
+    EXPECT_EQ(compiled.reports, reference.reports) << expression;
   }
 }
 

@@ -49,6 +49,7 @@ struct SimSetting {
   uintptr_t cursor = 0;
   SimScreen* screen = nullptr;  // the host's screen when none is given
   SimScriptWindows* scriptWindows = nullptr;  // the host's windows when none are given
+  bool compileExpressions = true;  // off: every expression is walked token by token
 };
 
 // `hotkeys`, when given, receives the script's hotkey registrations; its pressed keys are
@@ -87,6 +88,7 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
                        setting.windows ? *setting.windows : noWindows,
                        setting.controls ? *setting.controls : HostControlSystem()});
   ScriptOutcome outcome;
+  engine.SetCompileExpressions(setting.compileExpressions);
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
   if (Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();
   outcome.errorCode = engine.GetErrorCode();
