@@ -29,6 +29,8 @@ class BlockStack {
     static const BlockRecord kEmpty;
     return records_.empty() ? kEmpty : records_.back();
   }
+  // The top record, for updating in place; the stack must not be empty.
+  BlockRecord& MutableTop() { return records_.back(); }
   void Pop() {
     if (!records_.empty()) records_.pop_back();
   }

@@ -124,14 +124,15 @@ int ScriptEngine::RunProgram(const ExpressionProgram& program, const TokenList& 
         operands.push_back(std::move(value));
         break;
       }
-      case ExpressionStepCode::Apply:
-        if (IsUnary(step->op)) {
-          ApplyUnary(step->op, operands.back());
-        } else {
-          ApplyBinary(step->op, operands[operands.size() - 2], operands.back());
-          operands.pop_back();
+      case ExpressionStepCode::ApplyUnary: ApplyUnary(step->op, operands.back()); break;
+      case ExpressionStepCode::ApplyBinary: {
+        Variant& left = operands[operands.size() - 2];
+        if (!ApplyToNumbers(step->op, left, operands.back())) {
+          ApplyBinary(step->op, left, operands.back());
         }
+        operands.pop_back();
         break;
+      }
       case ExpressionStepCode::ShortCircuit:
         if ((step->op == Operator::And) != operands.back().IsTrue()) {
           operands.back().SetInteger(step->op == Operator::And ? 0 : 1);

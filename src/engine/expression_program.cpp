@@ -190,7 +190,7 @@ class ExpressionCompiler {
       EmitFail(kErrorInExpression);
       return false;
     }
-    Emit(ExpressionStepCode::Apply, op);
+    Emit(needed == 1 ? ExpressionStepCode::ApplyUnary : ExpressionStepCode::ApplyBinary, op);
     state.operands -= needed - 1;
     state.operators.pop_back();
     return true;

@@ -20,7 +20,8 @@ enum class ExpressionStepCode : uint8_t {
   PushLiteral,   // the Literal token at `position`
   PushVariable,  // the Variable token at `position`, not followed by "["
   PushOperand,   // any other operand starting at `position`, read by the token walker
-  Apply,         // `op` applied to the top of the stack (one operand or two)
+  ApplyUnary,    // `op` applied to the top of the stack
+  ApplyBinary,   // `op` applied to the two operands on top of the stack
   ShortCircuit,  // `op` is AND or OR: when the top decides it, the top becomes 0 or 1 and the
                  // evaluation goes on at step `target`
   Accept,        // the top is the result; the expression ends at `position`

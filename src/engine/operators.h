@@ -38,4 +38,25 @@ void ApplyBinary(Operator op, Variant& left, const Variant& right);
 // `op operand`, result written into `operand`; binary operators leave it as it is.
 void ApplyUnary(Operator op, Variant& operand);
 
+// ApplyBinary's result for two Numbers and an arithmetic operator (other than ^) or a
+// comparison, worked out inline; false, with nothing done, for anything else.
+inline bool ApplyToNumbers(Operator op, Variant& left, const Variant& right) {
+  if (!left.IsNumber() || !right.IsNumber()) return false;
+  const double l = left.AsNumber();
+  const double r = right.AsNumber();
+  switch (op) {
+    case Operator::Add: left.SetNumber(l + r); return true;
+    case Operator::Subtract: left.SetNumber(l - r); return true;
+    case Operator::Multiply: left.SetNumber(l * r); return true;
+    case Operator::Divide: left.SetNumber(l / r); return true;
+    case Operator::Less: left.SetInteger(l < r ? 1 : 0); return true;
+    case Operator::Greater: left.SetInteger(l > r ? 1 : 0); return true;
+    case Operator::LessEqual: left.SetInteger(l <= r ? 1 : 0); return true;
+    case Operator::GreaterEqual: left.SetInteger(l >= r ? 1 : 0); return true;
+    case Operator::NotEqual: left.SetInteger(l != r ? 1 : 0); return true;
+    case Operator::Equal: left.SetInteger(l == r ? 1 : 0); return true;
+    default: return false;
+  }
+}
+
 }  // namespace tavrix

@@ -24,6 +24,9 @@ int ScriptEngine::Tokenise(std::string_view text, TokenList& tokens) {
 }
 
 const TokenList* ScriptEngine::LineTokens(int32_t index, TokenList& scratch) {
+  if (options_.ExpandEnvStrings == 0) {
+    if (const TokenList* kept = lineTokens_.Find(index)) return kept;
+  }
   const std::string* text = store_.GetLine(index);
   if (text == nullptr) return nullptr;
   const bool reusable = options_.ExpandEnvStrings == 0 || text->find('%') == std::string::npos;

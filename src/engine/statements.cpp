@@ -301,7 +301,8 @@ void ScriptEngine::ExecuteUntil(const TokenList& tokens, int32_t& nextLine) {
 bool ScriptEngine::ForLoopContinues(const Variant& variable, const Variant& limit,
                                     const Variant& step) {
   Variant passes = variable;
-  ApplyBinary(step.AsNumber() >= 0 ? Operator::LessEqual : Operator::GreaterEqual, passes, limit);
+  const Operator comparison = step.AsNumber() >= 0 ? Operator::LessEqual : Operator::GreaterEqual;
+  if (!ApplyToNumbers(comparison, passes, limit)) ApplyBinary(comparison, passes, limit);
   return passes.IsTrue();
 }
 
@@ -357,18 +358,22 @@ void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
   if (loopStack_.Empty() || loopStack_.Top().kind != BlockKind::For) {
     return ReportError(kErrorNextWithoutFor, -1);
   }
-  BlockRecord record = loopStack_.Top();
-  loopStack_.Pop();
+  // The record is updated where it stands; it leaves the stack when the loop ends or fails.
+  const BlockRecord& record = loopStack_.MutableTop();
   TokenList scratch;
   const TokenList* forLine = LineTokens(record.startLine, scratch);
-  if (forLine == nullptr) return;
+  if (forLine == nullptr) return loopStack_.Pop();
   const Token& forVariable = forLine->At(1);
   Variant* variable = FindVariable(forVariable);
-  if (variable == nullptr) return ReportError(kErrorUndeclaredVariable, forVariable.column);
+  if (variable == nullptr) {
+    loopStack_.Pop();
+    return ReportError(kErrorUndeclaredVariable, forVariable.column);
+  }
   variable->SetNumber(variable->AsNumber() + record.step.AsNumber());
   if (ForLoopContinues(*variable, record.limit, record.step)) {
     nextLine = record.startLine + 1;
-    loopStack_.Push(std::move(record));
+  } else {
+    loopStack_.Pop();
   }
 }
 

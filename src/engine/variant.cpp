@@ -170,12 +170,8 @@ Variant& Variant::operator=(Variant&& other) noexcept {
   return *this;
 }
 
-void Variant::CopyFrom(const Variant& source) {
+void Variant::CopyOtherFrom(const Variant& source) {
   if (&source == this) return;
-  if (tag_ == Tag::Number && source.tag_ == Tag::Number) {
-    payload_ = source.payload_;
-    return;
-  }
   // Copied before the old value goes: `source` may be one of this value's elements, or share
   // its text.
   Variant copy(source);

@@ -24,7 +24,13 @@ class Variant {
   Variant() = default;  // the Number 0
   // Copies are deep: an Array's elements are copied, its storage that was never used stays
   // unused. A Reference copies as a Reference to the same value.
-  Variant(const Variant& other) { CopyPayload(other); }
+  Variant(const Variant& other) {
+    if (other.tag_ == Tag::Number) {
+      payload_ = other.payload_;
+    } else {
+      CopyPayload(other);
+    }
+  }
   Variant& operator=(const Variant& other) {
     CopyFrom(other);
     return *this;
@@ -59,7 +65,13 @@ class Variant {
   // are recomputed when next asked); does nothing to other kinds. Throws std::bad_alloc, the
   // text unchanged, past the text limit (value_memory.h).
   void AppendText(std::string_view text);
-  void CopyFrom(const Variant& source);
+  void CopyFrom(const Variant& source) {
+    if (tag_ == Tag::Number && source.tag_ == Tag::Number) {
+      payload_ = source.payload_;
+    } else {
+      CopyOtherFrom(source);
+    }
+  }
 
   Kind kind() const;
   bool IsNumber() const { return tag_ == Tag::Number || tag_ == Tag::NumberWithText; }
@@ -134,6 +146,7 @@ class Variant {
   // The payload of `other` taken as this value's own (counted, copied or unboxed); this value
   // holds nothing before.
   void CopyPayload(const Variant& other);
+  void CopyOtherFrom(const Variant& source);
   // Releases what the payload holds; the tag and payload are left stale.
   void ReleasePayload();
   void ReleaseToNumber() {
