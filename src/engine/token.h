@@ -9,6 +9,7 @@
 namespace tavrix {
 
 class ExpressionProgram;
+struct FunctionDefinition;
 
 // The numbering is the order the engine uses throughout.
 enum class TokenKind : int32_t {
@@ -53,6 +54,8 @@ struct Token {
   // (nullptr when it could not be compiled), once tried.
   mutable const ExpressionProgram* program = nullptr;
   mutable bool programTried = false;
+  // A UserFunction token remembers its definition, which stays put until the next Prepare.
+  mutable const FunctionDefinition* function = nullptr;
 };
 
 class TokenList {

@@ -113,7 +113,8 @@ int ScriptEngine::CheckCalls() {
 
 int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Variant& result) {
   const Token& name = tokens.At(position);
-  const FunctionDefinition* function = FindFunction(name.value.AsText());
+  if (name.function == nullptr) name.function = FindFunction(name.value.AsText());
+  const FunctionDefinition* function = name.function;
   if (function == nullptr) return ReportError(kErrorUnknownFunction, name.column), 1;
   ++position;
   TokenList scratch;

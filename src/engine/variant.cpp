@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <new>
 #include <vector>
 
@@ -111,14 +110,6 @@ const std::string kEmptyText;
 
 bool HasHexPrefix(const std::string& text) {
   return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-}
-
-int32_t TruncateToInteger(double value) {
-  // Out of range and NaN saturate instead of invoking undefined behaviour.
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return INT32_MAX;
-  if (value <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -254,9 +245,8 @@ bool Variant::OtherIsTrue() const {
   }
 }
 
-int32_t Variant::AsInteger() const {
+int32_t Variant::OtherInteger() const {
   switch (tag_) {
-    case Tag::Number: return TruncateToInteger(payload_.number);
     case Tag::NumberWithText: return TruncateToInteger(payload_.text->number);
     case Tag::String: break;
     default: return 0;

@@ -85,7 +85,9 @@ class Variant {
 
   // An Array or a Reference reads as 0 and "".
   double AsNumber() const { return tag_ == Tag::Number ? payload_.number : OtherNumber(); }
-  int32_t AsInteger() const;
+  int32_t AsInteger() const {
+    return tag_ == Tag::Number ? TruncateToInteger(payload_.number) : OtherInteger();
+  }
   const std::string& AsText() const;
   // A Number is true when not 0; a String when not empty (so "0" is true); an Array or a
   // Reference is false.
@@ -153,7 +155,15 @@ class Variant {
     ReleasePayload();
     tag_ = Tag::Number;
   }
+  // Out of range and NaN saturate instead of invoking undefined behaviour.
+  static int32_t TruncateToInteger(double value) {
+    if (value != value) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+  }
   double OtherNumber() const;
+  int32_t OtherInteger() const;
   bool OtherIsTrue() const;
   // The element slot at a row-major index, its chunk made on first use.
   Variant& SlotAt(size_t rowMajorIndex);
