@@ -76,11 +76,13 @@ namespace {
 // Bounds on the work of compiling one expression; past them it is left to the token walker.
 constexpr size_t kMaxSteps = 4096;
 constexpr size_t kMaxPaths = 64;
+// Subscripts nested deeper than this are left to the walker, which bounds its own depth.
+constexpr int kMaxNesting = 16;
 
 class ExpressionCompiler {
  public:
-  ExpressionCompiler(const TokenList& tokens, std::vector<ExpressionStep>& steps)
-      : tokens_(tokens), steps_(steps) {}
+  ExpressionCompiler(const TokenList& tokens, std::vector<ExpressionStep>& steps, int nesting = 0)
+      : tokens_(tokens), steps_(steps), nesting_(nesting) {}
 
   // False when the expression cannot be compiled.
   bool Compile(size_t position) {
@@ -167,8 +169,9 @@ class ExpressionCompiler {
 
   // Where a nested expression (a subscript) ends, when every way through it ends at one place.
   std::optional<size_t> NestedEnd(size_t position) const {
+    if (nesting_ == kMaxNesting) return std::nullopt;
     std::vector<ExpressionStep> nested;
-    if (!ExpressionCompiler(tokens_, nested).Compile(position)) return std::nullopt;
+    if (!ExpressionCompiler(tokens_, nested, nesting_ + 1).Compile(position)) return std::nullopt;
     std::optional<size_t> end;
     for (const ExpressionStep& step : nested) {
       if (step.code != ExpressionStepCode::Accept) continue;
@@ -271,6 +274,7 @@ class ExpressionCompiler {
 
   const TokenList& tokens_;
   std::vector<ExpressionStep>& steps_;
+  const int nesting_;
   std::vector<std::pair<State, size_t>> pending_;
   std::map<std::string, uint32_t> paths_;
 };
