@@ -20,11 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (!tavrix::IsRunnableFuzzScript(text)) return 0;
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  if (upper.find("RANDOM") != std::string::npos) return 0;
+  if (tavrix::UpperCased(text).find("RANDOM") != std::string::npos) return 0;
   const tavrix::FuzzRunOutcome walked = tavrix::RunFuzzScript(text, false);
   const tavrix::FuzzRunOutcome compiled = tavrix::RunFuzzScript(text, true);
   if (walked.reports != compiled.reports || walked.globals != compiled.globals) {

@@ -37,15 +37,20 @@ inline void LowerValueBoundsForFuzzing() {
   ValueMemory::SetTextLimit(int64_t{64} * 1024 * 1024);
 }
 
-// The script's text upper-cased, when it names no built-in outside the sim host.
-inline bool IsRunnableFuzzScript(std::string_view text) {
-  static constexpr std::string_view kOutsideNames[] = {
-      "EVAL", "DRIVE", "CLIP", "SOUND", "CDTRAY", "URLDOWNLOAD", "BLOCKINPUT",
-  };
+inline std::string UpperCased(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
+  return upper;
+}
+
+// True when the script names no built-in that reaches outside the sim host.
+inline bool IsRunnableFuzzScript(std::string_view text) {
+  static constexpr std::string_view kOutsideNames[] = {
+      "EVAL", "DRIVE", "CLIP", "SOUND", "CDTRAY", "URLDOWNLOAD", "BLOCKINPUT",
+  };
+  const std::string upper = UpperCased(text);
   for (std::string_view name : kOutsideNames) {
     if (upper.find(name) != std::string::npos) return false;
   }
