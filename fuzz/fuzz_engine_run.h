@@ -84,9 +84,11 @@ struct FuzzRunOutcome {
 inline void DescribeValue(const Variant& value, std::string& out) {
   if (value.IsArray()) {
     out += "[";
-    for (int32_t d = 1; d <= value.DimensionSize(0); ++d) out += std::to_string(value.DimensionSize(d)) + ",";
     int64_t count = 1;
-    for (int32_t d = 1; d <= value.DimensionSize(0); ++d) count *= value.DimensionSize(d);
+    for (int32_t d = 1; d <= value.DimensionSize(0); ++d) {
+      out += std::to_string(value.DimensionSize(d)) + ",";
+      count *= value.DimensionSize(d);
+    }
     for (int64_t i = 0; i < count; ++i) {
       const Variant* element = value.MadeElement(static_cast<size_t>(i));
       if (element == nullptr) {
