@@ -262,7 +262,8 @@ class ExpressionCompiler {
             if (state.operands != 1) {
               EmitFail(kErrorInExpression);
             } else {
-              Emit(ExpressionStepCode::Accept, Operator::End, static_cast<uint32_t>(state.position));
+              const auto end = static_cast<uint32_t>(state.position);
+              Emit(ExpressionStepCode::Accept, Operator::End, end);
             }
             return true;
           case ParseAction::MissingRightBracket: EmitFail(kErrorMissingRightBracket); return true;
