@@ -33,6 +33,8 @@ struct Variant::ElementBox {
 // filled. What it holds is counted against the array memory bound before it is allocated.
 struct Variant::ArrayStorage {
   static constexpr size_t kChunkElements = 1024;
+  // What the allocator keeps beside each block it hands out.
+  static constexpr int64_t kBlockOverhead = 2 * sizeof(void*);
 
   std::array<int32_t, kMaxDimensions> sizes{};
   size_t dimensions = 0;
@@ -45,7 +47,9 @@ struct Variant::ArrayStorage {
     std::copy(shape.begin(), shape.end(), sizes.begin());
     elementCount = count;
     const size_t chunkCount = (count + kChunkElements - 1) / kChunkElements;
-    Count(static_cast<int64_t>(chunkCount * sizeof(chunks[0])));
+    // The storage itself and its chunk table count too: an array of arrays is mostly these.
+    Count(static_cast<int64_t>(sizeof(ArrayStorage) + chunkCount * sizeof(chunks[0])) +
+          2 * kBlockOverhead);
     chunks.resize(chunkCount);
   }
   ArrayStorage(const ArrayStorage& other) : ArrayStorage(other.Shape(), other.elementCount) {
@@ -66,7 +70,7 @@ struct Variant::ArrayStorage {
   // Throws std::bad_alloc when the bound would be passed, with nothing allocated.
   Variant* MakeChunk(size_t chunk) {
     const size_t size = ChunkSize(chunk);
-    const auto bytes = static_cast<int64_t>(size * sizeof(Variant));
+    const auto bytes = static_cast<int64_t>(size * sizeof(Variant)) + kBlockOverhead;
     Count(bytes);
     try {
       chunks[chunk].reset(new Variant[size]);

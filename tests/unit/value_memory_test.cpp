@@ -79,7 +79,7 @@ TEST(ValueMemory, TextPastItsLimitIsRefusedWhole) {
 // A declaration costs one pointer per chunk of elements; filling costs the elements.
 TEST(ValueMemory, ADeclarationPastTheBoundIsTheArraySizeError) {
   const LoweredValueLimits limits(16 * 1024);
-  const ScriptOutcome outcome = RunScript({"Dim $a[4000000]", "$r = \"not reached\""});
+  const ScriptOutcome outcome = RunScript({"Dim $a[16000000]", "$r = \"not reached\""});
   ASSERT_EQ(outcome.reports.size(), 1u);
   EXPECT_NE(outcome.reports[0].find("Error: Unable to allocate array"), std::string::npos)
       << outcome.reports[0];
