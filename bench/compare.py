@@ -11,7 +11,8 @@ import subprocess
 import sys
 import time
 
-BENCHMARKS = ["numeric_loop", "string_append", "function_calls", "array_fill_sum", "dispatch"]
+BENCHMARKS = ["numeric_loop", "string_append", "function_calls", "array_fill_sum", "dispatch",
+              "sieve", "recursion", "string_scan", "sort", "grid_2d"]
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripts")
 
 
@@ -43,7 +44,13 @@ def main():
     parser.add_argument("--tavrix", required=True, help="native tavrix-run")
     parser.add_argument("--tavrix-wine", help="tavrix-run.exe, run with wine")
     parser.add_argument("--repeats", type=int, default=3)
+    parser.add_argument("benchmarks", nargs="*", metavar="BENCHMARK",
+                        help="the benchmarks to time, all when none is named: "
+                        + ", ".join(BENCHMARKS))
     args = parser.parse_args()
+    unknown = [name for name in args.benchmarks if name not in BENCHMARKS]
+    if unknown:
+        parser.error(f"unknown benchmark: {', '.join(unknown)}")
 
     implementations = [("Tavrix", lambda b: [args.tavrix, "--globals", f"{SCRIPTS}/{b}.txt"], tavrix_result)]
     if args.tavrix_wine:
@@ -60,7 +67,7 @@ def main():
     header = f"{'benchmark':<16}" + "".join(f"{n:>13}" for n in names)
     header += "".join(f"{'vs ' + n:>14}" for n in names[-3:])
     print(header)
-    for benchmark in BENCHMARKS:
+    for benchmark in args.benchmarks or BENCHMARKS:
         seconds, results = [], set()
         for _, command, read_result in implementations:
             elapsed, result = best_of(command(benchmark), args.repeats, read_result)
