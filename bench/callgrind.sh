@@ -59,8 +59,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Instructions the command executes, from callgrind's summary. Callgrind counts every byte a
-# "rep movsb" or "rep stosb" moves as one instruction, and runs such copies a hundred times
-# slower, so glibc is told to copy and fill with its vector loops at every size instead.
+# "rep movsb" or "rep stosb" moves as one instruction, and runs such copies many times slower,
+# so glibc is told to copy and fill with its vector loops at every size instead.
 instructions() {
   local out="$work/callgrind.out" tunables
   tunables=glibc.cpu.x86_rep_movsb_threshold=4294967295
@@ -82,7 +82,8 @@ tavrix_runs() {
 lua_runs() {
   instructions lua5.4 -e "for _ = 1, $2 do dofile('$scripts/$1.lua') end"
 }
-# A fixed hash seed: with random ones the dictionaries' collisions move the counts by 5 %.
+# A fixed hash seed: with random ones the dictionaries' collisions move the counts by a few
+# per cent.
 python_runs() {
   PYTHONHASHSEED=0 instructions /usr/bin/python3 -c 'import sys
 code = compile(open(sys.argv[1]).read(), sys.argv[1], "exec")
