@@ -108,6 +108,17 @@ start_editor() {
   position=0
 }
 
+# Waits until the display's keyboard focus is on the top-level window with the title. Wine
+# may give a window the focus before the display does, most of all when the window that had
+# it was hidden just before; a key pressed in between is lost.
+expect_display_focus() {
+  for _ in $(seq 300); do
+    [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "the display did not give the focus to \"$1\""
+}
+
 # Waits for the recording window to open and for its "start" to take the focus, which may
 # come before or after the window shows; its serial goes to $recorder.
 recorder=""
@@ -117,6 +128,7 @@ expect_recording_window() {
   recorder=$serial
   position=$opened_from
   expect '^focus 3001$'
+  expect_display_focus "Record keyboard and mouse actions"
 }
 
 # Waits for a message box with exactly TEXT (line breaks as \n), presses KEY to answer it and
