@@ -2,7 +2,8 @@
 # Sets up and builds, then measures the input timing natively and under Wine: how exact
 # PreciseSleep is from 1 to 9 ms, how long SEND of 1000 letters takes with the default key
 # delays (nominal 1000 x (5 + 1) ms), and how many key events per second SEND injects with both
-# delays at -1. Natively the key events go nowhere, so only the pauses and the sender count.
+# delays at -1, into Notepad under Wine. Natively the key events go nowhere, so only the pauses
+# and the sender count.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/setup.sh"
@@ -24,7 +25,7 @@ measure() {
   for robot in send_default_delays send_no_delays; do
     echo "-- $robot"
     $launcher "$programs/tavrix-run$suffix" --globals "$robots/$robot.txt" | tr -d '\r' |
-      grep -E '^\$(MS|PERSECOND) '
+      grep -E '^\$(MS|PERSECOND|NOTEPADACTIVE) '
   done
 }
 

@@ -1,6 +1,6 @@
 // KeySender: single key events, injected or posted, the pauses between them, the modifiers
-// around a key, toggle keys, the joining of input threads and the release of what a run left
-// down.
+// around a key, toggle keys, the key state, the joining of input threads and the release of
+// what a run left down.
 
 #include "keyboard/key_sender.h"
 
@@ -31,8 +31,20 @@ bool IsToggleKey(uint8_t virtualKey) {
 
 }  // namespace
 
+KeySender::Operation::Operation(KeySender& sender) : sender_(sender) {
+  ++sender_.openOperations_;
+}
+
+KeySender::Operation::~Operation() {
+  if (--sender_.openOperations_ > 0) return;
+  sender_.keyboard_.Flush();
+  sender_.keyState_.Forget();
+}
+
 void KeySender::Pause(int32_t milliseconds) {
   if (milliseconds < 0) return;
+  // The events before a pause reach the system before it starts.
+  keyboard_.Flush();
   int64_t now = 0;
   int64_t ticksPerSecond = 0;
   if (!clock_.HighResolutionCounter(now, ticksPerSecond)) {
@@ -50,6 +62,7 @@ void KeySender::Pause(int32_t milliseconds) {
 }
 
 void KeySender::PressKey(uint8_t virtualKey, bool extended) {
+  const Operation operation(*this);
   KeyEventDown(virtualKey, extended);
   Pause(settings_.keyDownDelay);
   KeyEventUp(virtualKey, extended);
@@ -57,10 +70,12 @@ void KeySender::PressKey(uint8_t virtualKey, bool extended) {
 }
 
 void KeySender::KeyEventDown(uint8_t virtualKey, bool extended) {
+  const Operation operation(*this);
   KeyEvent(virtualKey, extended, false);
 }
 
 void KeySender::KeyEventUp(uint8_t virtualKey, bool extended) {
+  const Operation operation(*this);
   KeyEvent(virtualKey, extended, true);
 }
 
@@ -81,17 +96,31 @@ void KeySender::KeyEvent(uint8_t virtualKey, bool extended, bool release) {
 }
 
 void KeySender::InjectKey(uint8_t virtualKey, bool extended, bool release) {
-  keyboard_.Inject({virtualKey, keyboard_.ScanCode(virtualKey), extended, release});
-  injectedDown_[virtualKey] = !release;
+  Inject({virtualKey, keyboard_.ScanCode(virtualKey), extended, release});
 }
 
 void KeySender::InjectModifier(uint8_t virtualKey, uint16_t scanCode, bool release) {
-  keyboard_.Inject({virtualKey, scanCode, IsExtendedKey(virtualKey), release});
-  injectedDown_[virtualKey] = !release;
+  Inject({virtualKey, scanCode, IsExtendedKey(virtualKey), release});
+}
+
+void KeySender::Inject(const KeyInjection& key) {
+  keyboard_.Inject(key);
+  injectedDown_[key.virtualKey] = !key.release;
+  keyState_.Injected(key);
+}
+
+bool KeySender::KeyIsDown(uint8_t virtualKey) {
+  return FollowsKeyState() ? keyState_.IsDown(keyboard_, virtualKey) : keyboard_.IsDown(virtualKey);
+}
+
+bool KeySender::KeyIsToggled(uint8_t virtualKey) {
+  return FollowsKeyState() ? keyState_.IsToggled(keyboard_, virtualKey)
+                           : keyboard_.IsToggled(virtualKey);
 }
 
 bool KeySender::SetToggle(uint8_t virtualKey, bool on) {
-  const bool wasOn = keyboard_.IsToggled(virtualKey);
+  const Operation operation(*this);
+  const bool wasOn = KeyIsToggled(virtualKey);
   if (wasOn == on) return wasOn;
   const bool extended = IsExtendedKey(virtualKey);
   InjectKey(virtualKey, extended, false);
@@ -133,7 +162,7 @@ void KeySender::PrepareModifiers(int32_t shiftState) {
   // A modifier the user is holding would change the key: let go of it first.
   for (const Modifier& modifier : modifiers) {
     if (modifierState_ & modifier.heldBit) continue;
-    if (!keyboard_.IsDown(modifier.virtualKey)) continue;
+    if (!KeyIsDown(modifier.virtualKey)) continue;
     InjectModifier(modifier.virtualKey, modifier.scanCode, true);
     Pause(settings_.keyDelay);
   }
@@ -188,9 +217,12 @@ void KeySender::DetachInputThreads() {
 }
 
 void KeySender::ReleaseHeldKeys() {
+  const Operation operation(*this);
   modifierState_ = 0;
   for (size_t key = 0; key < injectedDown_.size(); ++key) {
-    if (injectedDown_[key]) InjectKey(static_cast<uint8_t>(key), IsExtendedKey(static_cast<uint8_t>(key)), true);
+    if (!injectedDown_[key]) continue;
+    const auto virtualKey = static_cast<uint8_t>(key);
+    InjectKey(virtualKey, IsExtendedKey(virtualKey), true);
   }
 }
 

@@ -32,6 +32,7 @@ void KeySender::Reset() {
 }
 
 void KeySender::SendKeys(std::string_view text, WindowId target) {
+  const Operation operation(*this);
   target_ = target;
   AttachInputThreads();
   capsLockNamed_ = false;
@@ -61,6 +62,7 @@ void KeySender::SendKeys(std::string_view text, WindowId target) {
 }
 
 void KeySender::SendKeysRaw(std::string_view text, WindowId target) {
+  const Operation operation(*this);
   target_ = target;
   AttachInputThreads();
   capsLockNamed_ = false;
@@ -172,6 +174,7 @@ void KeySender::SendAltCode(std::string_view digits) {
 }
 
 void KeySender::SendChar(char character, int32_t count) {
+  const Operation operation(*this);
   const int scan = keyboard_.KeyScan(character);
   if (scan < 0) {
     // A character below 0x80 that the layout cannot type has no fallback: nothing is sent.

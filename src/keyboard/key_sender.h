@@ -2,7 +2,9 @@
 // Turns key strings into synthetic keyboard input, injected into the system's input stream or
 // posted as key messages to one target window: modifier characters, brace specifications with
 // counts, held modifiers, key up and down, toggle keys, Alt+numpad codes, and the fallbacks for
-// characters the layout cannot type.
+// characters the layout cannot type. Injected events with no pause between them reach the
+// system together; a send into the system's input stream with no input threads joined reads
+// the key state once and follows it from there.
 
 #include <atomic>
 #include <bitset>
@@ -11,6 +13,8 @@
 
 #include "keyboard/brace_spec.h"
 #include "keyboard/high_char_table.h"
+#include "keyboard/key_event_batch.h"
+#include "keyboard/key_state_tracker.h"
 #include "platform/engine_host.h"
 #include "platform/keyboard_input.h"
 
@@ -65,6 +69,19 @@ class KeySender {
   void ReleaseHeldKeys();
 
  private:
+  // One call from outside. The end of the outermost one hands the held events to the system
+  // and forgets the key state it read: between calls the system may change it.
+  class Operation {
+   public:
+    explicit Operation(KeySender& sender);
+    ~Operation();
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    KeySender& sender_;
+  };
+
   void SendBraceSpec(const BraceSpec& spec);
   void SendSpecialRow(int32_t action, const BraceSpec& spec);
   void HoldModifier(uint32_t heldBit, uint8_t virtualKey);
@@ -78,6 +95,7 @@ class KeySender {
   void ReleaseOneShotModifiers();
   void InjectModifier(uint8_t virtualKey, uint16_t scanCode, bool release);
   void InjectKey(uint8_t virtualKey, bool extended, bool release);
+  void Inject(const KeyInjection& key);
   void KeyEvent(uint8_t virtualKey, bool extended, bool release);
   // -1 no pause, 0 a yield. Pauses keep to a schedule: each ends its length after the previous
   // one was due to end, so the time the system takes to inject an event is not added to every
@@ -87,9 +105,17 @@ class KeySender {
   void AttachInputThreads();
   void DetachInputThreads();
 
+  // Only this sender changes the key state during a send into the system's input stream with
+  // no input threads joined; otherwise other threads share it, and every question reads it.
+  bool FollowsKeyState() const { return target_ == 0 && !settings_.attachMode; }
+  bool KeyIsDown(uint8_t virtualKey);
+  bool KeyIsToggled(uint8_t virtualKey);
+
   bool Stopping() const { return stopRequest_ != nullptr && stopRequest_->load(); }
 
-  KeyboardInput& keyboard_;
+  KeyEventBatch keyboard_;
+  KeyStateTracker keyState_;
+  int openOperations_ = 0;
   Clock& clock_;
   const std::atomic<bool>* stopRequest_;
   bool pauseScheduled_ = false;

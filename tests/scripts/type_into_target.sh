@@ -21,9 +21,10 @@ for robot in "$@"; do
   "$wine_exec" "$runner" "$robot" >"$work/run.out" 2>&1 || { cat "$work/run.out"; exit 1; }
 done
 
-# The last keys reach the edit control a few milliseconds after SendInput returns.
+# The last keys reach the edit control some time after SendInput returns: milliseconds after
+# a few keys, seconds after hundreds sent without pauses, each of which the target logs.
 text=""
-for _ in $(seq 30); do
+for _ in $(seq 150); do
   text=$(grep '^text ' "$log" | tail -n 1 | sed 's/^text //' | tr -d '\r')
   [ "$text" = "$expected" ] && exit 0
   sleep 0.1

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,12 @@ class SlowInjectionKeyboard final : public ForwardingKeyboard {
   SlowInjectionKeyboard(MicrosecondClock& clock, SimKeyboard& keyboard)
       : ForwardingKeyboard(keyboard), clock_(clock) {}
 
-  void Inject(const KeyInjection& key) override {
-    ForwardingKeyboard::Inject(key);
-    injectedAt.push_back(clock_.now);
-    clock_.now += injections++ == slowInjection ? slowCost : cost;
+  void InjectBatch(std::span<const KeyInjection> keys) override {
+    for (const KeyInjection& key : keys) {
+      ForwardingKeyboard::Inject(key);
+      injectedAt.push_back(clock_.now);
+      clock_.now += injections++ == slowInjection ? slowCost : cost;
+    }
   }
 
   int64_t cost = 300;      // microseconds per injected event

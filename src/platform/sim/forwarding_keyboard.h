@@ -19,6 +19,7 @@ class ForwardingKeyboard : public KeyboardInput {
   std::string LayoutName() const override { return keyboard_.LayoutName(); }
 
   void Inject(const KeyInjection& key) override { keyboard_.Inject(key); }
+  void InjectBatch(std::span<const KeyInjection> keys) override { keyboard_.InjectBatch(keys); }
   void PostKeyMessage(WindowId window, uint32_t message, uint32_t virtualKey,
                       uint32_t lParam) override {
     keyboard_.PostKeyMessage(window, message, virtualKey, lParam);
@@ -26,6 +27,9 @@ class ForwardingKeyboard : public KeyboardInput {
 
   bool IsToggled(uint8_t virtualKey) const override { return keyboard_.IsToggled(virtualKey); }
   bool IsDown(uint8_t virtualKey) const override { return keyboard_.IsDown(virtualKey); }
+  KeyStates ReadKeyStates(std::span<const uint8_t> virtualKeys) const override {
+    return keyboard_.ReadKeyStates(virtualKeys);
+  }
   void ClearThreadKeyState(std::span<const uint8_t> virtualKeys) override {
     keyboard_.ClearThreadKeyState(virtualKeys);
   }

@@ -127,8 +127,10 @@ void SimKeyboard::Inject(const KeyInjection& key) {
   event.time = clock_.Milliseconds();
   event.key = key;
   events.push_back(event);
-  // A toggle key changes its state when it goes down.
-  if (!key.release && IsToggleKey(key.virtualKey)) toggled[key.virtualKey] = !toggled[key.virtualKey];
+  // A toggle key changes its state when it goes down from up.
+  if (!key.release && !down[key.virtualKey] && IsToggleKey(key.virtualKey)) {
+    toggled[key.virtualKey] = !toggled[key.virtualKey];
+  }
   down[key.virtualKey] = !key.release;
 }
 

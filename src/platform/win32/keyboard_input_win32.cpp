@@ -2,10 +2,22 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace tavrix {
 namespace {
 
 HWND AsWindow(WindowId window) { return reinterpret_cast<HWND>(window); }
+
+INPUT AsInput(const KeyInjection& key) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key.virtualKey;
+  input.ki.wScan = key.scanCode;
+  input.ki.dwFlags =
+      (key.extended ? KEYEVENTF_EXTENDEDKEY : 0) | (key.release ? KEYEVENTF_KEYUP : 0);
+  return input;
+}
 
 }  // namespace
 
@@ -24,12 +36,16 @@ std::string Win32KeyboardInput::LayoutName() const {
 }
 
 void Win32KeyboardInput::Inject(const KeyInjection& key) {
-  INPUT input = {};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key.virtualKey;
-  input.ki.wScan = key.scanCode;
-  input.ki.dwFlags = (key.extended ? KEYEVENTF_EXTENDEDKEY : 0) | (key.release ? KEYEVENTF_KEYUP : 0);
+  INPUT input = AsInput(key);
   SendInput(1, &input, sizeof(input));
+}
+
+void Win32KeyboardInput::InjectBatch(std::span<const KeyInjection> keys) {
+  if (keys.empty()) return;
+  std::vector<INPUT> inputs;
+  inputs.reserve(keys.size());
+  for (const KeyInjection& key : keys) inputs.push_back(AsInput(key));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void Win32KeyboardInput::PostKeyMessage(WindowId window, uint32_t message, uint32_t virtualKey,
@@ -43,6 +59,24 @@ bool Win32KeyboardInput::IsToggled(uint8_t virtualKey) const {
 
 bool Win32KeyboardInput::IsDown(uint8_t virtualKey) const {
   return (GetAsyncKeyState(virtualKey) & 0x8000) != 0 || (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+KeyStates Win32KeyboardInput::ReadKeyStates(std::span<const uint8_t> virtualKeys) const {
+  KeyStates states;
+  if (virtualKeys.empty()) return states;
+  // Wine brings the thread's key state up to date with the input the system has taken in when
+  // GetKeyState is called, not when GetKeyboardState is: one of the first, then the whole table
+  // from the second, give every key as GetKeyState would.
+  GetKeyState(virtualKeys[0]);
+  BYTE threadState[256];
+  if (!GetKeyboardState(threadState)) {
+    return KeyboardInput::ReadKeyStates(virtualKeys);
+  }
+  for (const uint8_t key : virtualKeys) {
+    states.down[key] = (GetAsyncKeyState(key) & 0x8000) != 0 || (threadState[key] & 0x80) != 0;
+    states.toggled[key] = (threadState[key] & 1) != 0;
+  }
+  return states;
 }
 
 void Win32KeyboardInput::ClearThreadKeyState(std::span<const uint8_t> virtualKeys) {

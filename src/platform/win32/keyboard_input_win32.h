@@ -13,11 +13,13 @@ class Win32KeyboardInput final : public KeyboardInput {
   std::string LayoutName() const override;
 
   void Inject(const KeyInjection& key) override;
+  void InjectBatch(std::span<const KeyInjection> keys) override;
   void PostKeyMessage(WindowId window, uint32_t message, uint32_t virtualKey,
                       uint32_t lParam) override;
 
   bool IsToggled(uint8_t virtualKey) const override;
   bool IsDown(uint8_t virtualKey) const override;
+  KeyStates ReadKeyStates(std::span<const uint8_t> virtualKeys) const override;
   void ClearThreadKeyState(std::span<const uint8_t> virtualKeys) override;
 
   WindowId ForegroundWindow() const override;
