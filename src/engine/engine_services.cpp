@@ -14,11 +14,12 @@ const FunctionDefinition* ScriptEngine::FindFunctionByName(std::string_view name
 }
 
 void ScriptEngine::CallWithoutArguments(const FunctionDefinition& function, Variant& result) {
-  variables_.PushScope();
+  const size_t scope = variables_.OpenScope(function.layout);
+  variables_.EnterScope(scope);
   ReturnValue = Variant::Integer(0);
-  SaveExecute(function.funcLine + 1, false, false);
+  SaveExecute(function.funcLine + 1, false);
   result = ReturnValue;
-  variables_.PopScope();
+  variables_.LeaveScope(scope);
 }
 
 void ScriptEngine::Delay(uint32_t milliseconds) { WaitFor(kWaitDelay, milliseconds); }
@@ -44,7 +45,10 @@ bool ScriptEngine::RunInterruptingFunction(const FunctionDefinition& function) {
   const Variant interruptedReturnValue = ReturnValue;
   RunState = kRunning;
   ReturnValue = Variant::Integer(0);
-  SaveExecute(function.funcLine + 1, true, true);
+  const size_t scope = variables_.OpenScope(function.layout);
+  variables_.EnterScope(scope);
+  SaveExecute(function.funcLine + 1, true);
+  variables_.LeaveScope(scope);
   ReturnValue = interruptedReturnValue;
   if (RunState == kStopping) return true;
   RunState = interruptedState;

@@ -104,7 +104,7 @@ int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
   return 0;
 }
 
-int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErrorCode) {
+int ScriptEngine::SaveExecute(int32_t startLine, bool restoreErrorCode) {
   const int32_t savedCurrentLine = currentLine_;
   const int32_t savedNextLine = nextLine_;
   const int32_t savedErrorCode = ErrorCode;
@@ -119,9 +119,7 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool newScope, bool restoreErro
   const int32_t savedLoopDepth = loopStack_.Depth();
   const int32_t savedSelectDepth = selectStack_.Depth();
 
-  if (newScope) variables_.PushScope();
   int status = Execute(startLine, false);
-  if (newScope) variables_.PopScope();
 
   ifStack_.PopTo(savedIfDepth);
   loopStack_.PopTo(savedLoopDepth);

@@ -18,6 +18,7 @@
 #include "engine/error_reporter.h"
 #include "engine/expression_program.h"
 #include "engine/file_handle_table.h"
+#include "engine/frame_layout.h"
 #include "engine/keyword_table.h"
 #include "engine/line_token_cache.h"
 #include "engine/operators.h"
@@ -98,6 +99,7 @@ struct FunctionDefinition {
   int32_t funcLine;
   std::vector<FunctionParameter> parameters;  // read from the definition line before the run
   int32_t endLine;
+  FrameLayout layout;  // its parameters, then the other names of its lines
 };
 
 class ScriptEngine final : public ErrorReporter {
@@ -110,7 +112,7 @@ class ScriptEngine final : public ErrorReporter {
   // limit refused a nested execution.
   int Execute(int32_t startLine, bool topLevel);
   // A nested execution with the engine's per-call state saved and restored.
-  int SaveExecute(int32_t startLine, bool newScope, bool restoreErrorCode);
+  int SaveExecute(int32_t startLine, bool restoreErrorCode);
 
   // Stops the run before its next line; may be called from any thread.
   void SetStop() { StopFlag.store(true); }
@@ -211,6 +213,8 @@ class ScriptEngine final : public ErrorReporter {
                                      TokenList& scratch);
 
   // Variables.
+  // The name of a Variable token, interned on first use.
+  VariableSite& SiteOf(const Token& name);
   // The variable a Variable token names (Auto scope), or nullptr when there is none.
   Variant* FindVariable(const Token& name);
   int ReadVariable(const TokenList& tokens, size_t& position, Variant& value);
@@ -246,6 +250,9 @@ class ScriptEngine final : public ErrorReporter {
   int CheckCalls();
   const FunctionDefinition* FindFunction(const std::string& upperName) const;
   int CallUserFunction(const TokenList& tokens, size_t& position, Variant& result);
+  // Evaluates a call's arguments into the parameter slots of the opened `scope`.
+  int BindArguments(const FunctionDefinition& function, const TokenList& arguments,
+                    int nameColumn, size_t scope);
 
   // Events serviced between lines; true when the turn was consumed.
   bool ServiceEvents();

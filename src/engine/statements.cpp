@@ -329,13 +329,12 @@ void ScriptEngine::ExecuteFor(const TokenList& tokens, int32_t& nextLine) {
   }
   if (!ExpectEndOfLine(tokens, position)) return;
 
-  const std::string& name = variableToken.value.AsText();
-  Variant* variable = variables_.Find(name, ScopeSelector::Auto);
+  Variant* variable = FindVariable(variableToken);
   if (variable == nullptr) {
     if (options_.MustDeclareVars != 0) {
       return ReportError(kErrorUndeclaredVariable, variableToken.column);
     }
-    variable = &variables_.Assign(name, Variant(), ScopeSelector::Auto);
+    variable = &variables_.Assign(SiteOf(variableToken), Variant(), ScopeSelector::Auto);
   }
   *variable = start;
 

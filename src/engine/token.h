@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/variable_site.h"
 #include "engine/variant.h"
 
 namespace tavrix {
@@ -46,10 +47,9 @@ struct Token {
   // function, depending on the kind.
   Variant value;
   int32_t column = 0;  // 0-based offset of the token's first character in its line
-  // A Variable token remembers the variable it last named and the variable table's bindings
-  // version at that time, so that a line run again in a loop skips the name lookup.
-  mutable Variant* boundVariable = nullptr;
-  mutable uint64_t boundVersion = 0;
+  // A Variable token remembers its name's number and slot, so that a line run again in a
+  // loop skips the name lookup.
+  mutable VariableSite site;
   // The first token of an expression in a kept list remembers the expression compiled from it
   // (nullptr when it could not be compiled), once tried.
   mutable const ExpressionProgram* program = nullptr;

@@ -74,8 +74,8 @@ int ScriptEngine::ScanFunctions() {
       return ReportError(kErrorIllegalText, -1), 1;
     }
 
-    FunctionDefinition function{name.value.AsText(), index,
-                                parameters, store_.Count()};
+    FunctionDefinition function{name.value.AsText(), index, parameters, store_.Count(), {}};
+    std::vector<int32_t> bodyNames;
     for (int32_t line = index + 1; line <= store_.Count(); ++line) {
       currentLine_ = line;
       const TokenList* body = LineTokens(line, scratch);
@@ -86,7 +86,15 @@ int ScriptEngine::ScanFunctions() {
         function.endLine = line;
         break;
       }
+      for (size_t i = 0; i < body->Count(); ++i) {
+        if (body->At(i).kind == TokenKind::Variable) bodyNames.push_back(SiteOf(body->At(i)).name);
+      }
     }
+    std::vector<int32_t> parameterNames;
+    for (const FunctionParameter& parameter : parameters) {
+      parameterNames.push_back(variables_.Intern(parameter.name));
+    }
+    function.layout = FrameLayout(parameterNames, bodyNames);
     index = function.endLine;
     FunctionList.push_back(std::move(function));
   }
@@ -122,58 +130,60 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
   if (collected == nullptr) return 1;
   const TokenList& arguments = *collected;
 
-  const std::vector<FunctionParameter>& parameters = function->parameters;
+  // The arguments are bound into the function's scope while the caller's scope is still the
+  // current one, and the scope is entered only once all of them are known, so an error leaves
+  // nothing behind.
+  const size_t scope = variables_.OpenScope(function->layout);
+  if (BindArguments(*function, arguments, name.column, scope) != 0) {
+    variables_.LeaveScope(scope);
+    return 1;
+  }
+  variables_.EnterScope(scope);
+  ReturnValue = Variant::Integer(0);
+  SaveExecute(function->funcLine + 1, false);
+  result = ReturnValue;
+  variables_.LeaveScope(scope);
+  return 0;
+}
 
-  // Arguments are bound only once all of them are known, so an error leaves no scope open.
-  std::vector<Variant> values(parameters.size());
-  std::vector<Variant*> targets(parameters.size(), nullptr);
-  std::vector<std::shared_ptr<Variant>> elementOwners(parameters.size());
+int ScriptEngine::BindArguments(const FunctionDefinition& function, const TokenList& arguments,
+                                int nameColumn, size_t scope) {
+  const std::vector<FunctionParameter>& parameters = function.parameters;
   size_t argument = 0;
   for (size_t i = 0; i < parameters.size(); ++i) {
+    const auto slot = static_cast<int32_t>(i);
     if (arguments.At(argument).kind == TokenKind::EndOfLine) {
-      return ReportError(kErrorParameterCount, name.column), 1;
+      return ReportError(kErrorParameterCount, nameColumn), 1;
     }
     if (!parameters[i].byReference) {
-      if (EvaluateExpression(arguments, argument, values[i]) != 0) return 1;
+      if (EvaluateExpression(arguments, argument, variables_.BindSlot(scope, slot)) != 0) return 1;
     } else {
       const Token& variableToken = arguments.At(argument);
       if (variableToken.kind != TokenKind::Variable) {
         return ReportError(kErrorExpectedVariable, variableToken.column), 1;
       }
-      Variant* variable = variables_.Find(variableToken.value.AsText(), ScopeSelector::Auto);
+      Variant* variable = FindVariable(variableToken);
       if (variable == nullptr) return ReportError(kErrorUndeclaredVariable, variableToken.column), 1;
       ++argument;
-      targets[i] = variable;
+      std::shared_ptr<Variant> elementOwner;
       if (variable->IsArray() && arguments.At(argument).kind == TokenKind::LeftBracket) {
         SubscriptList subscripts;
         if (ReadSubscripts(arguments, argument, subscripts) != 0) return 1;
-        elementOwners[i] = variable->SharedElementAt(subscripts);
-        targets[i] = elementOwners[i].get();
-        if (targets[i] == nullptr) return ReportError(kErrorSubscriptRange, variableToken.column), 1;
+        elementOwner = variable->SharedElementAt(subscripts);
+        variable = elementOwner.get();
+        if (variable == nullptr) return ReportError(kErrorSubscriptRange, variableToken.column), 1;
       }
       const Token& after = arguments.At(argument);
       if (after.kind != TokenKind::Comma && after.kind != TokenKind::EndOfLine) {
         return ReportError(kErrorExpectedVariable, after.column), 1;
       }
+      variables_.BindSlotReference(scope, slot, variable, std::move(elementOwner));
     }
     if (arguments.At(argument).kind == TokenKind::Comma) ++argument;
   }
   if (arguments.At(argument).kind != TokenKind::EndOfLine) {
     return ReportError(kErrorParameterCount, arguments.At(argument).column), 1;
   }
-
-  variables_.PushScope();
-  for (size_t i = 0; i < parameters.size(); ++i) {
-    if (parameters[i].byReference) {
-      variables_.AssignReference(parameters[i].name, targets[i], std::move(elementOwners[i]));
-    } else {
-      variables_.Assign(parameters[i].name, std::move(values[i]), ScopeSelector::Local);
-    }
-  }
-  ReturnValue = Variant::Integer(0);
-  SaveExecute(function->funcLine + 1, false, false);
-  result = ReturnValue;
-  variables_.PopScope();
   return 0;
 }
 

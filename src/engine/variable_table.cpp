@@ -33,80 +33,166 @@ bool VariableTable::NameEqual::operator()(std::string_view left, std::string_vie
   return true;
 }
 
-VariableTable::Entry* VariableTable::FindIn(Scope& scope, std::string_view name) {
-  auto found = scope.find(name);
-  return found == scope.end() ? nullptr : &found->second;
+void VariableTable::Entry::Clear() {
+  value.SetNumber(0);
+  referent = nullptr;
+  owner.reset();
+  exists = false;
 }
 
-VariableTable::Entry& VariableTable::FindOrAdd(Scope& scope, std::string_view name) {
-  auto found = scope.find(name);
-  if (found != scope.end()) return found->second;
-  ++bindingsVersion_;
-  return scope.try_emplace(UpperName(name)).first->second;
+void VariableTable::Entry::Refer(Variant* target, std::shared_ptr<Variant> keeper) {
+  exists = true;
+  if (target == &value) {
+    referent = nullptr;  // a variable referring to itself is just the variable
+    owner.reset();
+    return;
+  }
+  // The entry's own Variant stays where it is, released, in case something still points at it.
+  value.SetNumber(0);
+  referent = target;
+  owner = std::move(keeper);
 }
 
-Variant& VariableTable::Assign(std::string_view name, Variant value, ScopeSelector scope) {
-  Scope* local = CurrentLocal();
-  Scope& chosen = scope != ScopeSelector::Global && local ? *local : global_;
-  Variant& variable = FindOrAdd(chosen, name).Target();
+int32_t VariableTable::Intern(std::string_view name) {
+  if (auto found = numbers_.find(name); found != numbers_.end()) return found->second;
+  const auto number = static_cast<int32_t>(names_.size());
+  names_.push_back(UpperName(name));
+  globals_.emplace_back();
+  numbers_.emplace(names_.back(), number);
+  return number;
+}
+
+int32_t VariableTable::NameNumber(std::string_view name) const {
+  auto found = numbers_.find(name);
+  return found == numbers_.end() ? -1 : found->second;
+}
+
+VariableTable::Entry* VariableTable::LocalEntry(Frame& frame, VariableSite& site, bool make) {
+  if (site.layoutKey != frame.layout->Key()) {
+    site.layoutKey = frame.layout->Key();
+    site.slot = frame.layout->SlotOf(site.name);
+  }
+  if (site.slot >= 0) return &frame.slots[site.slot];
+  if (make) return &frame.others[site.name];
+  auto found = frame.others.find(site.name);
+  return found == frame.others.end() ? nullptr : &found->second;
+}
+
+VariableTable::Entry& VariableTable::EntryFor(VariableSite& site, ScopeSelector scope) {
+  if (scope != ScopeSelector::Global && current_ != nullptr) {
+    return *LocalEntry(*current_, site, true);
+  }
+  return globals_[site.name];
+}
+
+Variant& VariableTable::Assign(VariableSite& site, Variant value, ScopeSelector scope) {
+  Entry& entry = EntryFor(site, scope);
+  entry.exists = true;
+  Variant& variable = entry.Target();
   // `value` is already this call's own copy, so moving it in is the deep copy.
   variable = std::move(value);
   return variable;
 }
 
+Variant& VariableTable::Assign(std::string_view name, Variant value, ScopeSelector scope) {
+  VariableSite site{Intern(name)};
+  return Assign(site, std::move(value), scope);
+}
+
 bool VariableTable::AssignReference(std::string_view name, Variant* target,
                                      std::shared_ptr<Variant> owner) {
-  Scope* local = CurrentLocal();
-  if (!local || !target) return false;
-  Entry& entry = FindOrAdd(*local, name);
-  ++bindingsVersion_;
-  if (target == &entry.value) {
-    entry.referent = nullptr;  // a variable referring to itself is just the variable
-    return true;
-  }
-  // The entry's own Variant stays where it is, released, in case something still points at it.
-  entry.value.SetNumber(0);
-  entry.referent = target;
-  entry.owner = std::move(owner);
+  if (current_ == nullptr || target == nullptr) return false;
+  VariableSite site{Intern(name)};
+  LocalEntry(*current_, site, true)->Refer(target, std::move(owner));
   return true;
 }
 
-Variant* VariableTable::Find(std::string_view name, ScopeSelector scope) {
-  Scope* local = CurrentLocal();
-  Entry* entry = nullptr;
-  if (scope != ScopeSelector::Global && local) entry = FindIn(*local, name);
-  if (!entry && (scope == ScopeSelector::Global || scope == ScopeSelector::Auto || !local)) {
-    entry = FindIn(global_, name);
+Variant* VariableTable::Find(VariableSite& site, ScopeSelector scope) {
+  if (scope != ScopeSelector::Global && current_ != nullptr) {
+    Entry* local = LocalEntry(*current_, site, false);
+    if (local != nullptr && local->exists) return &local->Target();
+    if (scope == ScopeSelector::Local) return nullptr;
   }
-  return entry ? &entry->Target() : nullptr;
+  Entry& global = globals_[site.name];
+  return global.exists ? &global.value : nullptr;
 }
 
-int VariableTable::FindScope(std::string_view name) const {
-  const Scope* local = CurrentLocal();
-  if (local && local->find(name) != local->end()) return -1;
-  return global_.find(name) != global_.end() ? 1 : 0;
+Variant* VariableTable::Find(std::string_view name, ScopeSelector scope) {
+  VariableSite site{NameNumber(name)};
+  // A name never interned names no variable.
+  return site.name < 0 ? nullptr : Find(site, scope);
+}
+
+int VariableTable::FindScope(std::string_view name) {
+  VariableSite site{NameNumber(name)};
+  if (site.name < 0) return 0;
+  if (current_ != nullptr) {
+    const Entry* local = LocalEntry(*current_, site, false);
+    if (local != nullptr && local->exists) return -1;
+  }
+  return globals_[site.name].exists ? 1 : 0;
 }
 
 std::vector<std::pair<std::string_view, const Variant*>> VariableTable::GlobalsByName() const {
   std::vector<std::pair<std::string_view, const Variant*>> globals;
-  globals.reserve(global_.size());
-  for (const auto& [name, entry] : global_) {
-    globals.emplace_back(name, entry.referent ? entry.referent : &entry.value);
+  for (size_t number = 0; number < globals_.size(); ++number) {
+    if (globals_[number].exists) globals.emplace_back(names_[number], &globals_[number].value);
   }
   std::sort(globals.begin(), globals.end());
   return globals;
 }
 
-void VariableTable::PushScope() {
-  if (localDepth_ == locals_.size()) locals_.emplace_back();
-  ++localDepth_;
-  ++bindingsVersion_;
+size_t VariableTable::OpenScope(const FrameLayout& layout) {
+  if (openScopes_ == frames_.size()) frames_.emplace_back();
+  Frame& frame = frames_[openScopes_];
+  frame.layout = &layout;
+  const auto slotCount = static_cast<size_t>(layout.SlotCount());
+  if (frame.slots.size() < slotCount) frame.slots.resize(slotCount);
+  return openScopes_++;
+}
+
+Variant& VariableTable::BindSlot(size_t scope, int32_t slot) {
+  Entry& entry = frames_[scope].slots[slot];
+  entry.exists = true;
+  return entry.Target();
+}
+
+void VariableTable::BindSlotReference(size_t scope, int32_t slot, Variant* target,
+                                      std::shared_ptr<Variant> owner) {
+  frames_[scope].slots[slot].Refer(target, std::move(owner));
+}
+
+void VariableTable::EnterScope(size_t scope) {
+  Frame& frame = frames_[scope];
+  // A later parameter of the same name binds after the earlier ones, as one variable.
+  for (const auto& [parameter, named] : frame.layout->Duplicates()) {
+    Entry& bound = frame.slots[parameter];
+    Entry& variable = frame.slots[named];
+    if (bound.referent != nullptr) {
+      variable.Refer(bound.referent, std::move(bound.owner));
+    } else {
+      variable.exists = true;
+      variable.Target() = std::move(bound.value);
+    }
+    bound.Clear();
+  }
+  frame.caller = current_;
+  current_ = &frame;
+}
+
+void VariableTable::LeaveScope(size_t scope) {
+  Frame& frame = frames_[scope];
+  if (current_ == &frame) current_ = frame.caller;
+  frame.caller = nullptr;
+  const auto slotCount = static_cast<size_t>(frame.layout->SlotCount());
+  for (size_t slot = 0; slot < slotCount; ++slot) frame.slots[slot].Clear();
+  frame.others.clear();
+  frame.layout = nullptr;
+  openScopes_ = scope;
 }
 
 void VariableTable::PopScope() {
-  if (localDepth_ == 0) return;
-  locals_[--localDepth_].clear();
-  ++bindingsVersion_;
+  if (openScopes_ > 0) LeaveScope(openScopes_ - 1);
 }
 
 }  // namespace tavrix

@@ -1,6 +1,7 @@
 #pragma once
 // The script's variables: one global scope for the life of the program and a stack of local
-// scopes, one per running user function. Names are case-insensitive.
+// scopes, one per running user function. Names are case-insensitive and interned: globals
+// sit in a stable array by name number, and a function's locals in the slots of its frame.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/frame_layout.h"
+#include "engine/variable_site.h"
 #include "engine/variant.h"
 
 namespace tavrix {
@@ -21,10 +24,21 @@ enum class ScopeSelector : int32_t { Auto = 0, Local = 1, Global = 2 };
 
 class VariableTable {
  public:
+  VariableTable() = default;
+  VariableTable(const VariableTable&) = delete;
+  VariableTable& operator=(const VariableTable&) = delete;
+  // Only between runs: no scope may be open.
+  VariableTable(VariableTable&&) = default;
+  VariableTable& operator=(VariableTable&&) = default;
+
+  // The number of a name (any case), made on first use. Numbers live as long as the table.
+  int32_t Intern(std::string_view name);
+
   // Auto and Local write to the current local scope when a function is running, otherwise to
   // the global scope; Global always to the global scope. An existing variable receives a deep
   // copy of the value (through a reference entry, its target does); a new one is made.
   // Returns the variable written.
+  Variant& Assign(VariableSite& site, Variant value, ScopeSelector scope);
   Variant& Assign(std::string_view name, Variant value, ScopeSelector scope);
   // Makes `name` in the current local scope refer to `target`, which is owned elsewhere and
   // must outlive the scope unless `owner` (an array element's shared ownership) keeps it
@@ -36,29 +50,49 @@ class VariableTable {
   // when one exists, otherwise the global one. Global: the global scope only. The scopes of
   // calling functions are never searched. A variable's address stays the same for as long as
   // its scope lives.
+  Variant* Find(VariableSite& site, ScopeSelector scope);
   Variant* Find(std::string_view name, ScopeSelector scope);
   // -1 when the name is in the current local scope, 1 when in the global scope, 0 otherwise.
-  int FindScope(std::string_view name) const;
+  int FindScope(std::string_view name);
   // Every global variable (references resolved) with its upper-case name, in name order.
   std::vector<std::pair<std::string_view, const Variant*>> GlobalsByName() const;
 
-  // Changes whenever a name could come to mean another variable: a variable added, a
-  // reference entry bound, a scope pushed or popped. While it stays the same, what `Find`
-  // gave for a name is still the answer.
-  uint64_t BindingsVersion() const { return bindingsVersion_; }
+  // A call's scope is opened before its arguments are known, bound slot by slot while the
+  // caller's scope is still the current one, and entered once all are bound. Scopes are
+  // opened and left last in, first out. Opening returns the scope's number.
+  size_t OpenScope(const FrameLayout& layout);
+  // Slot `slot` of an opened scope as a variable of its own, or as a reference to `target`.
+  Variant& BindSlot(size_t scope, int32_t slot);
+  void BindSlotReference(size_t scope, int32_t slot, Variant* target,
+                         std::shared_ptr<Variant> owner);
+  void EnterScope(size_t scope);
+  // Drops the last opened scope, entered or not, with every variable it owns; the targets of
+  // its reference entries stay untouched.
+  void LeaveScope(size_t scope);
 
-  void PushScope();
-  // Drops the current local scope with every variable it owns; the targets of its reference
-  // entries stay untouched. Does nothing without a local scope.
+  // A scope whose names are only known at run time, opened and entered at once.
+  void PushScope() { EnterScope(OpenScope(runTimeNames_)); }
+  // Leaves the last opened scope; does nothing without one.
   void PopScope();
-  size_t LocalDepth() const { return localDepth_; }
+  size_t LocalDepth() const { return openScopes_; }
 
  private:
   struct Entry {
     Variant value;                // the variable, unless this is a reference entry
     Variant* referent = nullptr;  // the target of a reference entry
     std::shared_ptr<Variant> owner;  // keeps an array element referred to alive
+    bool exists = false;
     Variant& Target() { return referent ? *referent : value; }
+    void Clear();
+    void Refer(Variant* target, std::shared_ptr<Variant> keeper);
+  };
+
+  struct Frame {
+    const FrameLayout* layout = nullptr;
+    Frame* caller = nullptr;         // the scope that was current when this one was entered
+    std::vector<Entry> slots;        // at least the layout's slot count; free ones cleared
+    // Names the layout has no slot for. Nodes: adding a variable never moves another.
+    std::unordered_map<int32_t, Entry> others;
   };
 
   // Hashing and comparison that ignore ASCII case, so that a lookup needs no upper-cased copy.
@@ -70,22 +104,24 @@ class VariableTable {
     using is_transparent = void;
     bool operator()(std::string_view left, std::string_view right) const;
   };
-  // Keyed by the upper-case name. Entries are nodes: adding a variable never moves another.
-  using Scope = std::unordered_map<std::string, Entry, NameHash, NameEqual>;
 
-  Scope* CurrentLocal() { return localDepth_ > 0 ? &locals_[localDepth_ - 1] : nullptr; }
-  const Scope* CurrentLocal() const {
-    return localDepth_ > 0 ? &locals_[localDepth_ - 1] : nullptr;
-  }
-  static Entry* FindIn(Scope& scope, std::string_view name);
-  Entry& FindOrAdd(Scope& scope, std::string_view name);
+  // The number of a name already interned, or -1.
+  int32_t NameNumber(std::string_view name) const;
+  // The local entry of a name in `frame`, made (not yet existing) when `make` is set;
+  // otherwise nullptr when it has none.
+  Entry* LocalEntry(Frame& frame, VariableSite& site, bool make);
+  Entry& EntryFor(VariableSite& site, ScopeSelector scope);
 
-  Scope global_;
-  // Scopes below localDepth_ are active; popped ones are kept empty for the next call.
-  // A deque never moves its scopes, so reference entries into callers' scopes stay valid.
-  std::deque<Scope> locals_;
-  size_t localDepth_ = 0;
-  uint64_t bindingsVersion_ = 1;
+  std::unordered_map<std::string, int32_t, NameHash, NameEqual> numbers_;
+  std::deque<std::string> names_;  // upper case, by number
+  // By name number; a deque, so that a global never moves.
+  std::deque<Entry> globals_;
+  // Frames below openScopes_ are open; later ones are kept cleared for the next call. A deque
+  // never moves its frames, so reference entries into callers' slots stay valid.
+  std::deque<Frame> frames_;
+  size_t openScopes_ = 0;
+  Frame* current_ = nullptr;
+  FrameLayout runTimeNames_;
 };
 
 }  // namespace tavrix

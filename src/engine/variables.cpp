@@ -32,15 +32,13 @@ int ScriptEngine::ReadSubscripts(const TokenList& tokens, size_t& position,
   return 0;
 }
 
+VariableSite& ScriptEngine::SiteOf(const Token& name) {
+  if (name.site.name < 0) name.site.name = variables_.Intern(name.value.AsText());
+  return name.site;
+}
+
 Variant* ScriptEngine::FindVariable(const Token& name) {
-  const uint64_t version = variables_.BindingsVersion();
-  if (name.boundVersion == version) return name.boundVariable;
-  Variant* variable = variables_.Find(name.value.AsText(), ScopeSelector::Auto);
-  if (variable != nullptr) {
-    name.boundVariable = variable;
-    name.boundVersion = version;
-  }
-  return variable;
+  return variables_.Find(SiteOf(name), ScopeSelector::Auto);
 }
 
 int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Variant& value) {
@@ -110,7 +108,7 @@ void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
     if (tokens.At(position).kind == TokenKind::LeftBracket) {
       return ReportError(kErrorDimBeforeAssign, -1);
     }
-    variable = &variables_.Assign(name.value.AsText(), Variant::String(""), ScopeSelector::Auto);
+    variable = &variables_.Assign(SiteOf(name), Variant::String(""), ScopeSelector::Auto);
   }
 
   if (tokens.At(1).kind == TokenKind::Equal && AppendInPlace(tokens, *variable)) return;
@@ -154,10 +152,9 @@ void ScriptEngine::ExecuteDeclaration(const TokenList& tokens, Keyword keyword) 
       return ReportError(kErrorNoVariableDeclared, tokens.At(position - 1).column);
     }
     ++position;
-    Variant* variable = variables_.Find(name.value.AsText(), scope);
-    if (variable == nullptr) {
-      variable = &variables_.Assign(name.value.AsText(), Variant::String(""), scope);
-    }
+    VariableSite& site = SiteOf(name);
+    Variant* variable = variables_.Find(site, scope);
+    if (variable == nullptr) variable = &variables_.Assign(site, Variant::String(""), scope);
 
     if (tokens.At(position).kind == TokenKind::LeftBracket) {
       std::vector<int32_t> sizes;
