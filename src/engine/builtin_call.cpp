@@ -9,11 +9,9 @@ namespace tavrix {
 const TokenList* ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position,
                                                 int nameColumn, TokenList& scratch) {
   const Token& open = tokens.At(position);
-  if (tokens.Kept()) {
-    if (auto found = keptArguments_.find(&open); found != keptArguments_.end()) {
-      position = found->second.endPosition;
-      return &found->second.tokens;
-    }
+  if (tokens.Kept() && open.arguments != nullptr) {
+    position = open.arguments->endPosition;
+    return &open.arguments->tokens;
   }
   scratch.Clear();
   if (open.kind != TokenKind::LeftParen) {
@@ -35,11 +33,11 @@ const TokenList* ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t
   }
   scratch.Append(TokenKind::EndOfLine, tokens.At(position).column);
   if (!tokens.Kept()) return &scratch;
-  KeptArguments& kept = keptArguments_[&open];
-  kept.tokens = std::move(scratch);
-  kept.tokens.MarkKept();
-  kept.endPosition = position;
-  return &kept.tokens;
+  auto kept = std::make_unique<CallArguments>(CallArguments{std::move(scratch), position});
+  kept->tokens.MarkKept();
+  open.arguments = kept.get();
+  keptArguments_.push_back(std::move(kept));
+  return &open.arguments->tokens;
 }
 
 int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result) {

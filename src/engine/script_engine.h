@@ -102,6 +102,13 @@ struct FunctionDefinition {
   FrameLayout layout;  // its parameters, then the other names of its lines
 };
 
+// The argument tokens of a call site, ending with an end-of-line token, and the position
+// after the call's ")".
+struct CallArguments {
+  TokenList tokens;
+  size_t endPosition;
+};
+
 class ScriptEngine final : public ErrorReporter {
  public:
   ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host);
@@ -307,12 +314,8 @@ class ScriptEngine final : public ErrorReporter {
   std::vector<int32_t> tagLines_;  // the lines that are labels, found when the script is prepared
   LineTokenCache lineTokens_;
   LineTokenCache oneLineStatements_;  // the statement after THEN of kept one-line If lines
-  // The argument tokens of call sites in kept lists, by the address of the call's "(" token.
-  struct KeptArguments {
-    TokenList tokens;
-    size_t endPosition;
-  };
-  std::unordered_map<const Token*, KeptArguments> keptArguments_;
+  // The argument tokens of call sites in kept lists, until the next Prepare.
+  std::vector<std::unique_ptr<CallArguments>> keptArguments_;
   BlockPartnerCache blockPartners_;
   // The compiled expressions of kept lists, made on first evaluation until the next Prepare.
   std::vector<std::unique_ptr<ExpressionProgram>> programs_;

@@ -10,6 +10,7 @@
 namespace tavrix {
 
 class ExpressionProgram;
+struct CallArguments;
 struct FunctionDefinition;
 
 // The numbering is the order the engine uses throughout.
@@ -41,22 +42,27 @@ enum class TokenKind : int32_t {
   Power = 24,
 };
 
+// Laid out to fill 64 bytes on 64-bit hosts, where a list is then indexed by a shift.
 struct Token {
   TokenKind kind = TokenKind::EndOfLine;
+  int32_t column = 0;  // 0-based offset of the token's first character in its line
   // Keyword number, built-in index, literal value, or the name of a variable, macro or user
   // function, depending on the kind.
   Variant value;
-  int32_t column = 0;  // 0-based offset of the token's first character in its line
   // A Variable token remembers its name's number and slot, so that a line run again in a
   // loop skips the name lookup.
   mutable VariableSite site;
   // The first token of an expression in a kept list remembers the expression compiled from it
   // (nullptr when it could not be compiled), once tried.
-  mutable const ExpressionProgram* program = nullptr;
   mutable bool programTried = false;
+  mutable const ExpressionProgram* program = nullptr;
   // A UserFunction token remembers its definition, which stays put until the next Prepare.
   mutable const FunctionDefinition* function = nullptr;
+  // The "(" of a call in a kept list remembers the call's argument tokens, kept until the
+  // next Prepare.
+  mutable const CallArguments* arguments = nullptr;
 };
+static_assert(sizeof(Token) == 64 || sizeof(void*) != 8);
 
 class TokenList {
  public:

@@ -143,8 +143,8 @@ std::vector<std::pair<std::string_view, const Variant*>> VariableTable::GlobalsB
 }
 
 size_t VariableTable::OpenScope(const FrameLayout& layout) {
-  if (openScopes_ == frames_.size()) frames_.emplace_back();
-  Frame& frame = frames_[openScopes_];
+  if (openScopes_ == frames_.size()) frames_.push_back(std::make_unique<Frame>());
+  Frame& frame = *frames_[openScopes_];
   frame.layout = &layout;
   const auto slotCount = static_cast<size_t>(layout.SlotCount());
   if (frame.slots.size() < slotCount) frame.slots.resize(slotCount);
@@ -152,18 +152,18 @@ size_t VariableTable::OpenScope(const FrameLayout& layout) {
 }
 
 Variant& VariableTable::BindSlot(size_t scope, int32_t slot) {
-  Entry& entry = frames_[scope].slots[slot];
+  Entry& entry = frames_[scope]->slots[slot];
   entry.exists = true;
   return entry.Target();
 }
 
 void VariableTable::BindSlotReference(size_t scope, int32_t slot, Variant* target,
                                       std::shared_ptr<Variant> owner) {
-  frames_[scope].slots[slot].Refer(target, std::move(owner));
+  frames_[scope]->slots[slot].Refer(target, std::move(owner));
 }
 
 void VariableTable::EnterScope(size_t scope) {
-  Frame& frame = frames_[scope];
+  Frame& frame = *frames_[scope];
   // A later parameter of the same name binds after the earlier ones, as one variable.
   for (const auto& [parameter, named] : frame.layout->Duplicates()) {
     Entry& bound = frame.slots[parameter];
@@ -181,12 +181,12 @@ void VariableTable::EnterScope(size_t scope) {
 }
 
 void VariableTable::LeaveScope(size_t scope) {
-  Frame& frame = frames_[scope];
+  Frame& frame = *frames_[scope];
   if (current_ == &frame) current_ = frame.caller;
   frame.caller = nullptr;
   const auto slotCount = static_cast<size_t>(frame.layout->SlotCount());
   for (size_t slot = 0; slot < slotCount; ++slot) frame.slots[slot].Clear();
-  frame.others.clear();
+  if (!frame.others.empty()) frame.others.clear();
   frame.layout = nullptr;
   openScopes_ = scope;
 }

@@ -116,9 +116,9 @@ class VariableTable {
   std::deque<std::string> names_;  // upper case, by number
   // By name number; a deque, so that a global never moves.
   std::deque<Entry> globals_;
-  // Frames below openScopes_ are open; later ones are kept cleared for the next call. A deque
-  // never moves its frames, so reference entries into callers' slots stay valid.
-  std::deque<Frame> frames_;
+  // Frames below openScopes_ are open; later ones are kept cleared for the next call. Each
+  // frame has its own place, so reference entries into callers' slots stay valid.
+  std::vector<std::unique_ptr<Frame>> frames_;
   size_t openScopes_ = 0;
   Frame* current_ = nullptr;
   FrameLayout runTimeNames_;
