@@ -242,6 +242,12 @@ class ScriptEngine final : public ErrorReporter {
   void ExecuteExitLoop(const TokenList& tokens, int32_t& nextLine);
   void ExecuteContinueLoop(const TokenList& tokens, int32_t& nextLine);
   void ExecuteSelect(const TokenList& tokens, int32_t& nextLine);
+  // An If or Select run again after a complete scan of its lines, which found `partners`.
+  void EnterKnownIf(const std::vector<int32_t>& partners, bool taken, int32_t& nextLine);
+  void EnterKnownSelect(const std::vector<int32_t>& partners, int32_t& nextLine);
+  // Whether visiting the line splits it afresh, and so may report a lexical error.
+  bool VisitMayReport(int32_t index) const;
+  static void PushBlock(BlockStack& stack, BlockKind kind, int32_t startLine, int32_t endLine);
   void ExecuteExit(const TokenList& tokens);
   void ExecuteReturn(const TokenList& tokens);
   void ExecuteGoto(int32_t& nextLine);

@@ -123,16 +123,15 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
 
   // Block If: find the branch to run and the EndIf, evaluating ElseIf conditions on the way.
   const int32_t ifLine = currentLine_;
+  if (const std::vector<int32_t>* known = blockPartners_.Find(ifLine)) {
+    return EnterKnownIf(*known, taken, nextLine);
+  }
   int32_t target = taken ? ifLine + 1 : 0;
   bool elseSeen = false;
   int depth = 0;
   TokenList scratch;
-  // After one complete scan only the Else, ElseIf and EndIf lines of this If are visited.
-  const std::vector<int32_t>* known = blockPartners_.Find(ifLine);
-  size_t knownIndex = 0;
   std::vector<int32_t> partners;
   for (int32_t index = ifLine + 1;; ++index) {
-    if (known) index = (*known)[knownIndex++];
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) {
       currentLine_ = ifLine;
@@ -157,7 +156,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
       case Keyword::Else:
         if (depth > 0) break;
         if (elseSeen) return ReportError(kErrorTooManyElse, -1);
-        if (!known) partners.push_back(index);
+        partners.push_back(index);
         elseSeen = true;
         if (!ExpectEndOfLine(scanned, 1)) return;
         if (!taken) {
@@ -168,7 +167,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
       case Keyword::ElseIf: {
         if (depth > 0) break;
         if (elseSeen) return ReportError(kErrorTooManyElse, -1);
-        if (!known) partners.push_back(index);
+        partners.push_back(index);
         if (taken) break;
         size_t conditionPosition = 1;
         bool condition = false;
@@ -189,23 +188,89 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
           break;
         }
         currentLine_ = ifLine;
-        if (!known) {
-          partners.push_back(index);
-          blockPartners_.Keep(ifLine, std::move(partners));
-        }
+        partners.push_back(index);
+        blockPartners_.Keep(ifLine, std::move(partners));
         if (!taken) target = index;
-        {
-          BlockRecord record;
-          record.kind = BlockKind::If;
-          record.startLine = ifLine;
-          record.endLine = index;
-          ifStack_.Push(std::move(record));
-        }
+        PushBlock(ifStack_, BlockKind::If, ifLine, index);
         nextLine = target;
         return;
       default: break;
     }
   }
+}
+
+bool ScriptEngine::VisitMayReport(int32_t index) const {
+  if (lineTokens_.Find(index) == nullptr) return true;
+  return options_.ExpandEnvStrings != 0 && store_.GetLine(index)->find('%') != std::string::npos;
+}
+
+// A scan that completed left nothing to report on the partner lines but what depends on
+// values: the conditions it did not need. So only the partner lines are visited, and once the
+// branch to run is known only those that a visit splits afresh (see VisitMayReport).
+void ScriptEngine::EnterKnownIf(const std::vector<int32_t>& partners, bool taken,
+                                int32_t& nextLine) {
+  const int32_t ifLine = currentLine_;
+  int32_t target = ifLine + 1;
+  TokenList scratch;
+  for (int32_t index : partners) {
+    if (taken && !VisitMayReport(index)) continue;
+    currentLine_ = index;
+    const TokenList* scanned = LineTokens(index, scratch);
+    if (scanned == nullptr) return;
+    const Keyword keyword = KeywordOf(scanned->At(0));
+    if (keyword == Keyword::Else && !ExpectEndOfLine(*scanned, 1)) return;
+    if (taken) continue;
+    if (keyword == Keyword::ElseIf) {
+      size_t conditionPosition = 1;
+      bool condition = false;
+      if (EvaluateCondition(*scanned, conditionPosition, condition) != 0) return;
+      const Token& elseIfThen = scanned->At(conditionPosition);
+      if (elseIfThen.kind != TokenKind::Keyword) {
+        return ReportError(kErrorIfWithoutThen, elseIfThen.column);
+      }
+      if (!condition) continue;
+    }
+    taken = true;
+    target = keyword == Keyword::EndIf ? index : index + 1;
+  }
+  currentLine_ = ifLine;
+  PushBlock(ifStack_, BlockKind::If, ifLine, partners.back());
+  nextLine = target;
+}
+
+void ScriptEngine::EnterKnownSelect(const std::vector<int32_t>& partners, int32_t& nextLine) {
+  const int32_t selectLine = currentLine_;
+  int32_t target = partners.back();
+  bool chosen = false;
+  TokenList scratch;
+  for (int32_t index : partners) {
+    if (chosen && !VisitMayReport(index)) continue;
+    currentLine_ = index;
+    const TokenList* scanned = LineTokens(index, scratch);
+    if (scanned == nullptr) return;
+    if (chosen || index == partners.back()) continue;
+    size_t position = 1;
+    chosen = true;
+    if (IsKeyword(scanned->At(position), Keyword::Else)) {
+      ++position;
+    } else if (EvaluateCondition(*scanned, position, chosen) != 0) {
+      return;
+    }
+    if (!ExpectEndOfLine(*scanned, position)) return;
+    if (chosen) target = index + 1;
+  }
+  currentLine_ = selectLine;
+  PushBlock(selectStack_, BlockKind::Select, selectLine, partners.back());
+  nextLine = target;
+}
+
+void ScriptEngine::PushBlock(BlockStack& stack, BlockKind kind, int32_t startLine,
+                             int32_t endLine) {
+  BlockRecord record;
+  record.kind = kind;
+  record.startLine = startLine;
+  record.endLine = endLine;
+  stack.Push(std::move(record));
 }
 
 int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
@@ -414,16 +479,15 @@ void ScriptEngine::ExecuteContinueLoop(const TokenList& tokens, int32_t& nextLin
 void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
   if (!ExpectEndOfLine(tokens, 1)) return;
   const int32_t selectLine = currentLine_;
+  if (const std::vector<int32_t>* known = blockPartners_.Find(selectLine)) {
+    return EnterKnownSelect(*known, nextLine);
+  }
   int32_t target = 0;
   bool caseFound = false;
   int depth = 0;
   TokenList scratch;
-  // After one complete scan only the Case and EndSelect lines of this Select are visited.
-  const std::vector<int32_t>* known = blockPartners_.Find(selectLine);
-  size_t knownIndex = 0;
   std::vector<int32_t> partners;
   for (int32_t index = selectLine + 1;; ++index) {
-    if (known) index = (*known)[knownIndex++];
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) break;
     currentLine_ = index;
@@ -437,19 +501,13 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
       if (depth-- > 0) continue;
       currentLine_ = selectLine;
       if (!caseFound) break;
-      if (!known) {
-        partners.push_back(index);
-        blockPartners_.Keep(selectLine, std::move(partners));
-      }
-      BlockRecord record;
-      record.kind = BlockKind::Select;
-      record.startLine = selectLine;
-      record.endLine = index;
-      selectStack_.Push(std::move(record));
+      partners.push_back(index);
+      blockPartners_.Keep(selectLine, std::move(partners));
+      PushBlock(selectStack_, BlockKind::Select, selectLine, index);
       nextLine = target != 0 ? target : index;
       return;
     } else if (IsKeyword(first, Keyword::Case) && depth == 0) {
-      if (!known) partners.push_back(index);
+      partners.push_back(index);
       caseFound = true;
       if (target != 0) continue;
       size_t position = 1;

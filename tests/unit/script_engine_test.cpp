@@ -113,6 +113,8 @@ TEST(ScriptEngine, ErrorsStopTheRunWithTheirReport) {
       // block's remembered lines, must still evaluate it and report it on its own line.
       {{"For $i = 1 To 2", "If $i = 1 Then", "$r = 1", "ElseIf $undefined Then", "EndIf", "Next"},
        "Line 4:\n\nElseIf $undefined Then\nElseIf ^ ERROR\n\nError: Variable used without being declared."},
+      {{"For $i = 1 To 2", "Select", "Case $i = 1", "$r = 1", "Case $undefined", "EndSelect", "Next"},
+       "Line 5:\n\nCase $undefined\nCase ^ ERROR\n\nError: Variable used without being declared."},
   };
   for (const Case& c : cases) {
     ScriptOutcome outcome = RunScript(c.lines);
