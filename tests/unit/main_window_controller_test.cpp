@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/robot_file.h"
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "keyboard/us_keyboard_layout.h"
 #include "list_of_rows.h"
 #include "platform/host_files.h"
@@ -131,9 +133,12 @@ class MainWindowTest : public ::testing::Test {
   SimReportDisplay reports_;
   ScriptLineStore lines_;
   VariableTable variables_;
+  BuiltinSharedState builtinState_;
   ScriptEngine engine_{lines_, variables_,
                        {messages_, clock_, reports_, environment_, systemInfo_, keyboard_, mouse_,
-                        scriptHotkeys_}};
+                        scriptHotkeys_, HostRegistry(), HostProcesses(), HostScreenPixels(),
+                        HostScriptWindows(), HostWindowSystem(), HostControlSystem()},
+                       {StandardBuiltins(), builtinState_}};
   NoKeyRelease keys_;
   RobotRunner runner_{engine_, lines_, keys_};
 
