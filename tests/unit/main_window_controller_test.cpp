@@ -9,7 +9,6 @@
 #include "app/robot_file.h"
 #include "builtins/builtin_shared_state.h"
 #include "builtins/builtin_table.h"
-#include "keyboard/us_keyboard_layout.h"
 #include "list_of_rows.h"
 #include "platform/host_files.h"
 #include "platform/sim/sim_engine_host.h"
@@ -18,6 +17,7 @@
 #include "platform/sim/sim_mouse.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/us_keyboard_layout.h"
 #include "system_hotkey_table.h"
 #include "temp_folder.h"
 
