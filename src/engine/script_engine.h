@@ -106,7 +106,6 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void SetError(int32_t code) override { ErrorCode = code; }
   int32_t GetErrorCode() const { return ErrorCode; }
   int32_t GetRunState() const override { return RunState; }
-  EngineOptions& Options() { return options_; }
   VariableTable& Variables() override { return variables_; }
 
   // Engine services for the built-ins.
