@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "builtins/builtin_table.h"
 #include "engine/tokeniser.h"
 #include "platform/sim/sim_environment.h"
 
@@ -28,7 +29,8 @@ constexpr std::array<std::string_view, 6> kTypicalLines = {
 void BM_TokeniseTypicalLines(benchmark::State& state) {
   IgnoringReporter reporter;
   tavrix::SimEnvironment environment;
-  const tavrix::TokeniseContext context{reporter, environment, false};
+  const tavrix::TokeniseContext context{reporter, environment,
+                                              tavrix::StandardBuiltins(), false};
   tavrix::TokenList tokens;
   for (auto _ : state) {
     for (std::string_view line : kTypicalLines) {

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "budget_keyboard.h"
+#include "builtins/builtin_shared_state.h"
 #include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
 #include "engine/value_memory.h"
 #include "fuzz_budget.h"
+#include "platform/sim/sim_control_system.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_keyboard.h"
@@ -54,8 +56,9 @@ inline bool IsRunnableFuzzScript(std::string_view text) {
   for (std::string_view name : kOutsideNames) {
     if (upper.find(name) != std::string::npos) return false;
   }
-  for (const BuiltinEntry& entry : BuiltinTable) {
-    if (entry.family == BuiltinFamily::Files && upper.find(entry.name) != std::string::npos) {
+  for (int i = 0; i < kBuiltinCount; ++i) {
+    const bool inFiles = FamilyOf(i) == BuiltinFamily::Files;
+    if (inFiles && upper.find(BuiltinTable[i].name) != std::string::npos) {
       return false;
     }
   }
@@ -131,9 +134,12 @@ inline FuzzRunOutcome RunFuzzScript(std::string_view text, bool compileExpressio
   SimScriptWindows popups;
   SimWindowSystem desktop;
   VariableTable variables;
+  SimControlSystem controls(desktop);
+  BuiltinSharedState builtinState;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, environment, system, budgetKeyboard, mouse,
-                       hotkeys, registry, processes, screen, popups, desktop});
+                       hotkeys, registry, processes, screen, popups, desktop, controls},
+                      {StandardBuiltins(), builtinState});
   engine.SetCompileExpressions(compileExpressions);
   budget.OnSpent([&engine] { engine.SetStop(); });
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);

@@ -9,14 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "builtins/string_format.h"
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
+#include "platform/sim/sim_control_system.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_mouse.h"
+#include "platform/sim/sim_processes.h"
+#include "platform/sim/sim_registry.h"
+#include "platform/sim/sim_screen.h"
 #include "platform/sim/sim_script_hotkeys.h"
+#include "platform/sim/sim_script_windows.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace {
 
@@ -54,11 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static SimKeyboard keyboard(clock);
   static SimMouse mouse(clock);
   static SimScriptHotkeys hotkeys;
+  static SimRegistry registry;
+  static SimProcesses processes;
+  static SimScreen screen(1280, 1024);
+  static SimScriptWindows popups;
+  static SimWindowSystem desktop;
+  static SimControlSystem controls(desktop);
+  static BuiltinSharedState builtinState;
   static ScriptEngine engine(store, variables,
                              {messages, clock, reports, environment, system, keyboard, mouse,
-                              hotkeys});
+                              hotkeys, registry, processes, screen, popups, desktop, controls},
+                             {StandardBuiltins(), builtinState});
+  static const int stringFormat = StandardBuiltins().Find("STRINGFORMAT");
   Variant result;
-  StringFormatBuiltin(engine, BuiltinArguments(arguments), result);
+  engine.CallBuiltin(stringFormat, arguments, result);
   reports.reports.clear();
   return 0;
 }

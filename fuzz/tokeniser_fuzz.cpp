@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "builtins/builtin_table.h"
 #include "engine/tokeniser.h"
 #include "platform/sim/sim_environment.h"
 
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckingReporter reporter(size);
   tavrix::TokenList tokens;
+  const tavrix::BuiltinRegistry& builtins = tavrix::StandardBuiltins();
   for (const bool expand : {false, true}) {
-    if (tavrix::Tokenise(text, tokens, {reporter, environment, expand}) == 0 &&
+    if (tavrix::Tokenise(text, tokens, {reporter, environment, builtins, expand}) == 0 &&
         (tokens.Count() == 0 ||
          tokens.At(tokens.Count() - 1).kind != tavrix::TokenKind::EndOfLine)) {
       std::abort();

@@ -1,6 +1,7 @@
 #include "app/robot_file.h"
 
 #include "app/text_file.h"
+#include "base/text_lines.h"
 #include "engine/number_text.h"
 #include "platform/host_files.h"
 

@@ -17,26 +17,26 @@ int CombineAll(const BuiltinArguments& arguments, Variant& result, Combine combi
 
 }  // namespace
 
-int BitAndBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int BitAndBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return CombineAll(arguments, result, std::bit_and<int32_t>());
 }
 
-int BitOrBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int BitOrBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return CombineAll(arguments, result, std::bit_or<int32_t>());
 }
 
-int BitXorBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int BitXorBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return CombineAll(arguments, result, std::bit_xor<int32_t>());
 }
 
-int BitNotBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int BitNotBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(~arguments[0].AsInteger());
   return 0;
 }
 
 // A count of 0 or more shifts right, keeping the sign; a negative count shifts left. Only the
 // count modulo 32 matters.
-int BitShiftBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int BitShiftBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const int32_t value = arguments[0].AsInteger();
   // Widened so that negating the most negative count stays defined.
   const int64_t count = arguments[1].AsInteger();

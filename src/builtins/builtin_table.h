@@ -1,10 +1,10 @@
 #pragma once
-// The names of the built-in functions with their argument bounds. A function token carries the
-// index of its entry in BuiltinTable.
+// The built-in functions: the one table of names, argument bounds and handlers that the
+// program hands to the engine, kept in families.
 
 #include <array>
-#include <cstdint>
-#include <string_view>
+
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
@@ -20,17 +20,13 @@ enum class BuiltinFamily {
   Other,
 };
 
-struct BuiltinEntry {
-  std::string_view name;  // upper case, as matched
-  uint8_t minParams;
-  uint8_t maxParams;  // 255: any number up to 255
-  BuiltinFamily family;
-};
-
 inline constexpr int kBuiltinCount = 212;
 extern const std::array<BuiltinEntry, kBuiltinCount> BuiltinTable;
 
-// Index of the entry named exactly `upperName`, or -1.
-int LookupBuiltin(std::string_view upperName);
+// BuiltinTable with its names indexed, made once: what the program hands to the engine.
+const BuiltinRegistry& StandardBuiltins();
+
+// The family of the entry at `index` of BuiltinTable.
+BuiltinFamily FamilyOf(int index);
 
 }  // namespace tavrix

@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/clipboard.h"
 
 namespace tavrix {
 
-int ClipGetBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
+int ClipGetBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
   std::string text;
   if (!ReadClipboardText(text)) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   result.SetString(std::move(text));
   return 0;
 }
 
-int ClipPutBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int ClipPutBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   // A clipboard that could not be opened is a failure too, not only a lack of memory.
   result.SetInteger(WriteClipboardText(arguments[0].AsText()) == ClipboardWrite::kDone ? 1 : 0);
   return 0;

@@ -1,11 +1,11 @@
 #pragma once
 // The clipboard built-ins: the clipboard's text and replacing it.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int ClipGetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ClipPutBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int ClipGetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ClipPutBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -6,7 +6,7 @@
 #include "builtins/control_find.h"
 #include "builtins/keyboard_builtins.h"
 #include "builtins/window_match.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/control_system.h"
 #include "platform/window_system.h"
 
@@ -24,13 +24,13 @@ std::string OptionalText(const BuiltinArguments& arguments, size_t index) {
 }
 
 // The control that the title, text and control arguments name.
-bool Locate(ScriptEngine& engine, const BuiltinArguments& arguments, FoundControl& found) {
-  return FindControl(engine, arguments[0].AsText(), OptionalText(arguments, 1),
+bool Locate(BuiltinContext& context, const BuiltinArguments& arguments, FoundControl& found) {
+  return FindControl(context, arguments[0].AsText(), OptionalText(arguments, 1),
                      OptionalText(arguments, 2), found);
 }
 
-void Fail(ScriptEngine& engine, Variant& result, Variant value) {
-  engine.SetError(1);
+void Fail(BuiltinContext& context, Variant& result, Variant value) {
+  context.SetError(1);
   result = std::move(value);
 }
 
@@ -47,80 +47,80 @@ void SetFourNumbers(Variant& result, int32_t a, int32_t b, int32_t c, int32_t d)
 
 // The shape of the built-ins that act on the control and return 1, or 0 when it is not found.
 template <typename Action>
-int ActOnControl(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result,
+int ActOnControl(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result,
                  Action action) {
   FoundControl found;
-  if (!Locate(engine, arguments, found)) {
+  if (!Locate(context, arguments, found)) {
     result = Variant::Integer(0);
     return 0;
   }
-  InputAttachment attachment(engine.Windows(), found.window);
+  InputAttachment attachment(context.Windows(), found.window);
   action(found);
   return 0;
 }
 
 }  // namespace
 
-int ControlClickBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlClickBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result) {
   const ControlButton button = ControlButtonNamed(OptionalText(arguments, 3));
   const int32_t clicks = arguments.Count() > 4 ? arguments[4].AsInteger() : 1;
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    PostControlClicks(engine, found.window, found.control, button, clicks);
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    PostControlClicks(context, found.window, found.control, button, clicks);
   });
 }
 
-int ControlFocusBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlFocusBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result) {
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    WindowSystem& windows = engine.Windows();
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    WindowSystem& windows = context.Windows();
     // No window had the focus before is no failure when the control has it now.
     const WindowId previous = windows.SetFocus(found.control);
     if (previous == 0 && windows.Focus() != found.control) result = Variant::Integer(0);
   });
 }
 
-int ControlSetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlSetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    if (!engine.Windows().SetText(found.control, arguments[3].AsText())) {
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    if (!context.Windows().SetText(found.control, arguments[3].AsText())) {
       result = Variant::Integer(0);
     }
   });
 }
 
-int ControlGetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlGetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
   FoundControl found;
-  if (!Locate(engine, arguments, found)) {
-    Fail(engine, result, Variant::String(""));
+  if (!Locate(context, arguments, found)) {
+    Fail(context, result, Variant::String(""));
     return 0;
   }
-  InputAttachment attachment(engine.Windows(), found.window);
+  InputAttachment attachment(context.Windows(), found.window);
   std::string text;
-  engine.Windows().AskText(found.control, kTextLimit, kHungWindowTimeout, text);
-  if (text.empty()) engine.SetError(1);
+  context.Windows().AskText(found.control, kTextLimit, kHungWindowTimeout, text);
+  if (text.empty()) context.SetError(1);
   result = Variant::String(std::move(text));
   return 0;
 }
 
-int ControlGetPosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlGetPosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
   FoundControl found;
   WindowRect rect;
-  if (!Locate(engine, arguments, found) || !engine.Windows().Rect(found.control, rect)) {
-    engine.SetError(1);
+  if (!Locate(context, arguments, found) || !context.Windows().Rect(found.control, rect)) {
+    context.SetError(1);
     return 0;
   }
-  const ScreenPoint corner = engine.Windows().ScreenToClient(found.window, {rect.left, rect.top});
+  const ScreenPoint corner = context.Windows().ScreenToClient(found.window, {rect.left, rect.top});
   SetFourNumbers(result, corner.x, corner.y, rect.Width(), rect.Height());
   return 0;
 }
 
-int ControlMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlMoveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    WindowSystem& windows = engine.Windows();
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    WindowSystem& windows = context.Windows();
     WindowRect rect;
     if (!windows.Rect(found.control, rect)) {
       result = Variant::Integer(0);
@@ -141,43 +141,43 @@ int ControlMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
   });
 }
 
-int ControlEnableBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlEnableBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    engine.Windows().Enable(found.control, true);
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    context.Windows().Enable(found.control, true);
   });
 }
 
-int ControlDisableBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlDisableBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    engine.Windows().Enable(found.control, false);
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    context.Windows().Enable(found.control, false);
   });
 }
 
-int ControlShowBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlShowBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    engine.Windows().Show(found.control, kShowWithoutActivating);
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    context.Windows().Show(found.control, kShowWithoutActivating);
   });
 }
 
-int ControlHideBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlHideBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
-  return ActOnControl(engine, arguments, result, [&](const FoundControl& found) {
-    engine.Windows().Show(found.control, kHide);
+  return ActOnControl(context, arguments, result, [&](const FoundControl& found) {
+    context.Windows().Show(found.control, kHide);
   });
 }
 
-int ControlSendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlSendBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
   FoundControl found;
-  if (!Locate(engine, arguments, found)) {
+  if (!Locate(context, arguments, found)) {
     result = Variant::Integer(0);
     return 0;
   }
   // The sender joins the input threads it needs for the time of the send.
-  KeySender& sender = SenderWithOptions(engine);
+  KeySender& sender = SenderWithOptions(context);
   if (arguments.Count() > 4 && arguments[4].AsNumber() != 0) {
     sender.SendKeysRaw(arguments[3].AsText(), found.control);
   } else {
@@ -186,42 +186,42 @@ int ControlSendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
   return 0;
 }
 
-int ControlGetFocusBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlGetFocusBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result) {
   FoundControl found;
-  if (!FindControl(engine, arguments[0].AsText(), OptionalText(arguments, 1), "", found)) {
-    engine.SetError(1);
+  if (!FindControl(context, arguments[0].AsText(), OptionalText(arguments, 1), "", found)) {
+    context.SetError(1);
     return 0;
   }
   WindowId focus = 0;
   {
-    InputAttachment attachment(engine.Windows(), found.window);
-    focus = engine.Windows().Focus();
+    InputAttachment attachment(context.Windows(), found.window);
+    focus = context.Windows().Focus();
   }
-  std::string name = ControlName(engine.Windows(), found.window, focus);
+  std::string name = ControlName(context.Windows(), found.window, focus);
   if (name.empty()) {
-    Fail(engine, result, Variant::String(""));
+    Fail(context, result, Variant::String(""));
     return 0;
   }
   result = Variant::String(std::move(name));
   return 0;
 }
 
-int StatusBarGetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StatusBarGetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result) {
   FoundControl found;
-  if (!FindControl(engine, arguments[0].AsText(), OptionalText(arguments, 1),
+  if (!FindControl(context, arguments[0].AsText(), OptionalText(arguments, 1),
                    "msctls_statusbar321", found)) {
-    Fail(engine, result, Variant::String(""));
+    Fail(context, result, Variant::String(""));
     return 0;
   }
   const int32_t part = arguments.Count() > 2 ? arguments[2].AsInteger() : 1;
-  InputAttachment attachment(engine.Windows(), found.window);
-  ControlSystem& controls = engine.Controls();
+  InputAttachment attachment(context.Windows(), found.window);
+  ControlSystem& controls = context.Controls();
   std::string text;
   if (part < 1 || part > controls.StatusBarPartCount(found.control) ||
       !controls.StatusBarPartText(found.control, part - 1, kStatusTextLimit, text)) {
-    Fail(engine, result, Variant::String(""));
+    Fail(context, result, Variant::String(""));
     return 0;
   }
   result = Variant::String(std::move(text));

@@ -4,32 +4,32 @@
 // text; the name of the focused control; a status bar part's text; and CONTROLCOMMAND's
 // commands for buttons, lists, combo boxes, tab and edit controls.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int ControlClickBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ControlFocusBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ControlSetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlClickBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ControlFocusBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ControlSetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int ControlGetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlGetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int ControlGetPosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlGetPosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int ControlMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ControlEnableBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlMoveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ControlEnableBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int ControlDisableBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlDisableBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int ControlShowBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ControlHideBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ControlSendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ControlGetFocusBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlShowBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ControlHideBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ControlSendBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ControlGetFocusBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
-int StatusBarGetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StatusBarGetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
 // In control_command.cpp.
-int ControlCommandBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlCommandBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
 
 }  // namespace tavrix

@@ -1,6 +1,6 @@
 #include "builtins/control_click.h"
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/window_system.h"
 
 namespace tavrix {
@@ -33,9 +33,9 @@ ControlButton ControlButtonNamed(const std::string& name) {
   return ControlButton::Left;
 }
 
-void PostControlClicks(ScriptEngine& engine, WindowId window, WindowId control,
+void PostControlClicks(BuiltinContext& context, WindowId window, WindowId control,
                        ControlButton button, int32_t clicks) {
-  WindowSystem& windows = engine.Windows();
+  WindowSystem& windows = context.Windows();
   windows.SetActive(window);
   WindowRect client;
   if (!windows.ClientRect(control, client)) return;
@@ -46,7 +46,7 @@ void PostControlClicks(ScriptEngine& engine, WindowId window, WindowId control,
   for (; clicks > 0; --clicks) {
     windows.Post(control, messages.down, messages.downFlag, point);
     windows.Post(control, messages.up, 0, point);
-    engine.HostClock().PreciseSleep(engine.Options().MouseClickDelay);
+    context.HostClock().PreciseSleep(context.Options().MouseClickDelay);
   }
 }
 

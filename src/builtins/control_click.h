@@ -8,7 +8,7 @@
 
 namespace tavrix {
 
-class ScriptEngine;
+class BuiltinContext;
 
 enum class ControlButton { Left, Right, Middle };
 
@@ -18,7 +18,7 @@ ControlButton ControlButtonNamed(const std::string& name);
 // Makes `window` the active window of its thread, then posts `clicks` presses and releases of
 // the button to the middle of `control`, pausing MouseClickDelay after each. The caller has
 // joined the window's input thread.
-void PostControlClicks(ScriptEngine& engine, WindowId window, WindowId control,
+void PostControlClicks(BuiltinContext& context, WindowId window, WindowId control,
                        ControlButton button, int32_t clicks);
 
 }  // namespace tavrix

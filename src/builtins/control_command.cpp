@@ -8,7 +8,7 @@
 #include "builtins/control_click.h"
 #include "builtins/control_find.h"
 #include "builtins/window_match.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/control_system.h"
 #include "platform/window_system.h"
 
@@ -44,7 +44,7 @@ ListKind ListKindOf(Kind kind) {
 
 // What one command call works with.
 struct CommandCall {
-  ScriptEngine& engine;
+  BuiltinContext& context;
   WindowSystem& windows;
   ControlSystem& controls;
   FoundControl found;
@@ -53,7 +53,7 @@ struct CommandCall {
   Variant& result;
 
   WindowId control() const { return found.control; }
-  void Fail() { engine.SetError(1); }
+  void Fail() { context.SetError(1); }
   void Yes(bool condition) { result = Variant::Integer(condition ? 1 : 0); }
 };
 
@@ -72,7 +72,7 @@ void NotifyParent(CommandCall& call, Kind kind) {
 
 void PostArrowKey(CommandCall& call, uint8_t virtualKey) {
   call.windows.Post(call.control(), kKeyDown, virtualKey, 1);
-  call.engine.HostClock().PreciseSleep(0);
+  call.context.HostClock().PreciseSleep(0);
   call.windows.Post(call.control(), kKeyUp, virtualKey, static_cast<intptr_t>(0xC0000001u));
 }
 
@@ -143,7 +143,7 @@ void GetCurrentSelection(CommandCall& call) {
 // CHECK and UNCHECK click the button only when it is not already as asked.
 void ClickWhenChecked(CommandCall& call, int32_t clickWhen) {
   if (call.controls.CheckState(call.control()) != clickWhen) return;
-  PostControlClicks(call.engine, call.found.window, call.control(), ControlButton::Left, 1);
+  PostControlClicks(call.context, call.found.window, call.control(), ControlButton::Left, 1);
 }
 
 void GetSelected(CommandCall& call) {
@@ -222,24 +222,24 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-int ControlCommandBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ControlCommandBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
   const std::string controlName = arguments[2].AsText();
   FoundControl found;
-  if (!FindControl(engine, arguments[0].AsText(), arguments[1].AsText(), controlName, found)) {
-    engine.SetError(1);
+  if (!FindControl(context, arguments[0].AsText(), arguments[1].AsText(), controlName, found)) {
+    context.SetError(1);
     return 0;
   }
   const std::string& name = arguments[3].AsText();
   for (const Command& command : kCommands) {
     if (!EqualsIgnoringCase(name, command.name)) continue;
-    InputAttachment attachment(engine.Windows(), found.window);
-    CommandCall call{engine,      engine.Windows(), engine.Controls(), found,
+    InputAttachment attachment(context.Windows(), found.window);
+    CommandCall call{context,      context.Windows(), context.Controls(), found,
                      controlName, arguments[4],     result};
     command.run(call);
     return 0;
   }
-  engine.SetError(1);
+  context.SetError(1);
   return 0;
 }
 

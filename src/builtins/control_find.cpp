@@ -3,7 +3,7 @@
 #include <map>
 
 #include "builtins/window_match.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/window_system.h"
 
 namespace tavrix {
@@ -32,12 +32,12 @@ WindowId FindControlIn(const WindowSystem& windows, WindowId window, std::string
   return 0;
 }
 
-bool FindControl(ScriptEngine& engine, std::string_view title, std::string_view text,
+bool FindControl(BuiltinContext& context, std::string_view title, std::string_view text,
                  std::string_view control, FoundControl& found) {
   found = {};
-  found.window = MatchWindow(engine, title, text);
+  found.window = MatchWindow(context, title, text);
   if (found.window == 0) return false;
-  found.control = FindControlIn(engine.Windows(), found.window, control);
+  found.control = FindControlIn(context.Windows(), found.window, control);
   return found.control != 0;
 }
 

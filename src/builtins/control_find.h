@@ -11,7 +11,7 @@
 
 namespace tavrix {
 
-class ScriptEngine;
+class BuiltinContext;
 class WindowSystem;
 
 struct FoundControl {
@@ -27,7 +27,7 @@ WindowId FindControlIn(const WindowSystem& windows, WindowId window, std::string
 
 // Matches the window with the engine's window search, then the control in it. False when
 // either is not found.
-bool FindControl(ScriptEngine& engine, std::string_view title, std::string_view text,
+bool FindControl(BuiltinContext& context, std::string_view title, std::string_view text,
                  std::string_view control, FoundControl& found);
 
 // The name of a descendant of `window` as FindControlIn takes it, for example "Edit2"; empty

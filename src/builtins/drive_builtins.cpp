@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/ansi_text.h"
 #include "platform/drives.h"
 
@@ -32,8 +32,8 @@ std::string RootPath(const Variant& argument) {
   return root;
 }
 
-void Fail(ScriptEngine& engine, Variant& result) {
-  engine.SetError(1);
+void Fail(BuiltinContext& context, Variant& result) {
+  context.SetError(1);
   result.SetString("");
 }
 
@@ -46,12 +46,12 @@ void SetTextArray(Variant& result, const std::vector<std::string>& elements) {
   }
 }
 
-int SetSpace(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result,
+int SetSpace(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result,
              bool total) {
   uint64_t freeBytes = 0;
   uint64_t totalBytes = 0;
   if (!DriveSpace(RootPath(arguments[0]), freeBytes, totalBytes)) {
-    engine.SetError(1);
+    context.SetError(1);
     result.SetInteger(0);
     return 0;
   }
@@ -61,11 +61,11 @@ int SetSpace(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& r
 
 // One fact of the volume, or "" with the error value when the volume cannot be read.
 template <typename Read>
-int SetVolumeFact(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result,
+int SetVolumeFact(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result,
                   Read read) {
   VolumeFacts facts;
   if (!ReadVolumeFacts(RootPath(arguments[0]), facts)) {
-    Fail(engine, result);
+    Fail(context, result);
     return 0;
   }
   read(facts, result);
@@ -85,7 +85,7 @@ int32_t DriveMapErrorValue(ConnectStatus status) {
   }
 }
 
-int DriveGetDriveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetDriveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
   std::string type = arguments[0].AsText();
   AnsiLowerInPlace(type);
@@ -95,7 +95,7 @@ int DriveGetDriveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments
     if (kind.name == type) wanted = &kind;
   }
   if (!all && wanted == nullptr) {
-    Fail(engine, result);
+    Fail(context, result);
     return 0;
   }
   std::vector<std::string> roots;
@@ -105,7 +105,7 @@ int DriveGetDriveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments
     if (all ? kind != DriveKind::kNoRoot : kind == wanted->kind) roots.push_back(root);
   }
   if (roots.empty()) {
-    Fail(engine, result);
+    Fail(context, result);
     return 0;
   }
   roots.insert(roots.begin(), std::to_string(roots.size()));
@@ -113,7 +113,7 @@ int DriveGetDriveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments
   return 0;
 }
 
-int DriveGetTypeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetTypeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result) {
   const DriveKind kind = DriveKindOf(RootPath(arguments[0]));
   for (const KindName& name : kKindNames) {
@@ -122,11 +122,11 @@ int DriveGetTypeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
       return 0;
     }
   }
-  Fail(engine, result);
+  Fail(context, result);
   return 0;
 }
 
-int DriveStatusBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int DriveStatusBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   switch (DriveStateOf(RootPath(arguments[0]))) {
     case DriveState::kReady: result.SetString("READY"); break;
     case DriveState::kInvalid: result.SetString("INVALID"); break;
@@ -137,43 +137,43 @@ int DriveStatusBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant
   return 0;
 }
 
-int DriveSpaceFreeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveSpaceFreeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
-  return SetSpace(engine, arguments, result, false);
+  return SetSpace(context, arguments, result, false);
 }
 
-int DriveSpaceTotalBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveSpaceTotalBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result) {
-  return SetSpace(engine, arguments, result, true);
+  return SetSpace(context, arguments, result, true);
 }
 
-int DriveGetFileSystemBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetFileSystemBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result) {
-  return SetVolumeFact(engine, arguments, result, [](const VolumeFacts& facts, Variant& value) {
+  return SetVolumeFact(context, arguments, result, [](const VolumeFacts& facts, Variant& value) {
     value.SetString(facts.fileSystem);
   });
 }
 
-int DriveGetLabelBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetLabelBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
-  return SetVolumeFact(engine, arguments, result, [](const VolumeFacts& facts, Variant& value) {
+  return SetVolumeFact(context, arguments, result, [](const VolumeFacts& facts, Variant& value) {
     value.SetString(facts.label);
   });
 }
 
-int DriveGetSerialBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetSerialBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
-  return SetVolumeFact(engine, arguments, result, [](const VolumeFacts& facts, Variant& value) {
+  return SetVolumeFact(context, arguments, result, [](const VolumeFacts& facts, Variant& value) {
     value.SetNumber(facts.serial);
   });
 }
 
-int DriveSetLabelBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int DriveSetLabelBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(WriteVolumeLabel(RootPath(arguments[0]), arguments[1].AsText()) ? 1 : 0);
   return 0;
 }
 
-int DriveMapAddBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveMapAddBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
   ConnectRequest request;
   const std::string device = arguments[0].AsText();
@@ -183,14 +183,14 @@ int DriveMapAddBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
   request.flags = static_cast<uint32_t>(arguments[2].AsInteger());
   if (anyLetter) request.flags |= kConnectRedirect;
   // Credentials reach the system only on the NT family, and only those the script gave.
-  if (engine.System().Version().family != SystemFamily::Windows95) {
+  if (context.System().Version().family != SystemFamily::Windows95) {
     if (arguments.Count() > 3) request.user = arguments[3].AsText();
     if (arguments.Count() > 4) request.password = arguments[4].AsText();
   }
   std::string assigned;
   const ConnectStatus status = ConnectNetworkDrive(request, assigned);
   if (status != ConnectStatus::kConnected) {
-    engine.SetError(DriveMapErrorValue(status));
+    context.SetError(DriveMapErrorValue(status));
     result.SetInteger(0);
   } else if (anyLetter) {
     result.SetString(assigned);
@@ -200,16 +200,16 @@ int DriveMapAddBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
   return 0;
 }
 
-int DriveMapDelBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int DriveMapDelBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(DisconnectNetworkDrive(arguments[0].AsText()) ? 1 : 0);
   return 0;
 }
 
-int DriveMapGetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveMapGetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
   std::string share;
   if (!ConnectedShare(arguments[0].AsText(), share)) {
-    Fail(engine, result);
+    Fail(context, result);
     return 0;
   }
   result.SetString(share);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 #include "platform/drives.h"
 
 namespace tavrix {
@@ -13,21 +13,21 @@ namespace tavrix {
 // device, 5 share not found, 6 invalid password, 1 anything else.
 int32_t DriveMapErrorValue(ConnectStatus status);
 
-int DriveGetDriveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DriveGetTypeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DriveStatusBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DriveSpaceFreeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetDriveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DriveGetTypeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DriveStatusBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DriveSpaceFreeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int DriveSpaceTotalBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveSpaceTotalBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
-int DriveGetFileSystemBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetFileSystemBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result);
-int DriveGetLabelBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DriveGetSerialBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DriveGetLabelBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DriveGetSerialBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int DriveSetLabelBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DriveMapAddBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DriveMapDelBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DriveMapGetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int DriveSetLabelBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DriveMapAddBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DriveMapDelBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DriveMapGetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -1,7 +1,9 @@
 #include "builtins/engine_service_builtins.h"
 
+#include "engine/builtin_context.h"
+#include "engine/function_definition.h"
 #include "engine/messages.h"
-#include "engine/script_engine.h"
+#include "engine/variable_table.h"
 
 namespace tavrix {
 namespace {
@@ -11,50 +13,50 @@ constexpr uint32_t kDefaultAdLibInterval = 250;
 }  // namespace
 
 // The flag is kept for scripts that set it; the tray menu that would honour it does not exist.
-int BreakBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  engine.SetBreakFlag(arguments[0].AsInteger());
+int BreakBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  context.Script().SetBreakFlag(arguments[0].AsInteger());
   return 0;
 }
 
-int CallFunctionBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  const FunctionDefinition* function = engine.FindFunctionByName(arguments[0].AsText());
+int CallFunctionBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  const FunctionDefinition* function = context.Script().FindFunctionByName(arguments[0].AsText());
   if (function == nullptr) {
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
-  engine.CallWithoutArguments(*function, result);
+  context.Script().CallWithoutArguments(*function, result);
   return 0;
 }
 
 // The variable is named without its "$", as ISDECLARED names it.
-int EvalBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  const Variant* variable = engine.Variables().Find(arguments[0].AsText(), ScopeSelector::Auto);
+int EvalBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  const Variant* variable = context.Script().Variables().Find(arguments[0].AsText(), ScopeSelector::Auto);
   if (variable == nullptr) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   result = *variable;
   return 0;
 }
 
-int AdLibEnableBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  const FunctionDefinition* function = engine.FindFunctionByName(arguments[0].AsText());
+int AdLibEnableBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  const FunctionDefinition* function = context.Script().FindFunctionByName(arguments[0].AsText());
   if (function == nullptr) {
-    engine.ReportError(kErrorUnknownFunction, -1);
+    context.ReportError(kErrorUnknownFunction, -1);
     return 1;
   }
-  AdLibState& adLib = engine.AdLib();
+  AdLibState& adLib = context.Script().AdLib();
   adLib.function = function->name;
   const int32_t interval = arguments.Count() > 1 ? arguments[1].AsInteger() : 0;
   adLib.interval = interval > 0 ? static_cast<uint32_t>(interval) : kDefaultAdLibInterval;
-  adLib.lastRun = engine.HostClock().Milliseconds();
+  adLib.lastRun = context.HostClock().Milliseconds();
   adLib.enabled = true;
   return 0;
 }
 
-int AdLibDisableBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant&) {
-  engine.AdLib().enabled = false;
+int AdLibDisableBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant&) {
+  context.Script().AdLib().enabled = false;
   return 0;
 }
 

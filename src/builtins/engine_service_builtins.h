@@ -1,14 +1,14 @@
 #pragma once
 // Built-ins that reach into the engine: BREAK, CALL, EVAL, ADLIBENABLE and ADLIBDISABLE.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int BreakBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int CallFunctionBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int EvalBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int AdLibEnableBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int AdLibDisableBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int BreakBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int CallFunctionBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int EvalBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int AdLibEnableBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int AdLibDisableBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -1,6 +1,6 @@
 #include "builtins/environment_builtins.h"
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 
 namespace tavrix {
 namespace {
@@ -9,16 +9,16 @@ constexpr size_t kValueLimit = 32767;  // characters of a value that ENVGET give
 
 }  // namespace
 
-int EnvGetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  std::string value = engine.EnvironmentPort().Get(arguments[0].AsText());
+int EnvGetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  std::string value = context.EnvironmentPort().Get(arguments[0].AsText());
   if (value.size() > kValueLimit) value.resize(kValueLimit);
   result.SetString(std::move(value));
   return 0;
 }
 
 // 1 when the variable was set (or removed, without a value), else 0.
-int EnvSetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  const Environment& environment = engine.EnvironmentPort();
+int EnvSetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  const Environment& environment = context.EnvironmentPort();
   const std::string name = arguments[0].AsText();
   const bool done = arguments.Count() > 1 ? environment.Set(name, arguments[1].AsText())
                                           : environment.Remove(name);
@@ -26,11 +26,11 @@ int EnvSetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Varia
   return 0;
 }
 
-int EnvUpdateBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
-  if (engine.EnvironmentPort().AnnounceChange()) {
+int EnvUpdateBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
+  if (context.EnvironmentPort().AnnounceChange()) {
     result.SetInteger(1);
   } else {
-    engine.SetError(1);
+    context.SetError(1);
     result.SetInteger(0);
   }
   return 0;

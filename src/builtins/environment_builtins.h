@@ -2,12 +2,12 @@
 // ENVGET, ENVSET and ENVUPDATE over the process environment that the lexer's "%name%"
 // expansion reads too.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int EnvGetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int EnvSetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int EnvUpdateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int EnvGetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int EnvSetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int EnvUpdateBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

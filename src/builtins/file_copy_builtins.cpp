@@ -67,16 +67,16 @@ int CopyOrMove(const BuiltinArguments& arguments, Variant& result, Transfer tran
 
 }  // namespace
 
-int FileCopyBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileCopyBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return CopyOrMove(arguments, result, Transfer::Copy);
 }
 
-int FileMoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileMoveBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return CopyOrMove(arguments, result, Transfer::Move);
 }
 
 // One named file (no pattern), into a folder under its own name or to a new name.
-int FileInstallBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileInstallBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string source = FullPath(arguments[0].AsText());
   std::string destination = FullPath(arguments[1].AsText());
   const bool overwrite = arguments.Count() > 2 && arguments[2].AsInteger() != 0;

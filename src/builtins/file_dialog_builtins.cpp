@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/builtin_context.h"
 #include "engine/messages.h"
-#include "engine/script_engine.h"
 #include "platform/file_dialogs.h"
 
 namespace tavrix {
@@ -24,11 +24,11 @@ bool ReadFilter(const std::string& filter, FileDialogRequest& request) {
   return true;
 }
 
-int DialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result,
+int DialogBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result,
                   bool save) {
   FileDialogRequest request;
   if (!ReadFilter(arguments[2].AsText(), request)) {
-    engine.ReportError(kErrorInvalidFileFilter, -1);
+    context.ReportError(kErrorInvalidFileFilter, -1);
     return 1;
   }
   request.save = save;
@@ -40,7 +40,7 @@ int DialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Varia
   std::string chosen;
   if (!ShowFileDialog(request, chosen)) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   result.SetString(std::move(chosen));
@@ -49,18 +49,18 @@ int DialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Varia
 
 }  // namespace
 
-int FileOpenDialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileOpenDialogBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
-  return DialogBuiltin(engine, arguments, result, false);
+  return DialogBuiltin(context, arguments, result, false);
 }
 
-int FileSaveDialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileSaveDialogBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
-  return DialogBuiltin(engine, arguments, result, true);
+  return DialogBuiltin(context, arguments, result, true);
 }
 
 // The flag's bit 1 adds the browser's button for making a new folder.
-int FileSelectFolderBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileSelectFolderBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result) {
   FolderDialogRequest request;
   request.prompt = arguments[0].AsText();
@@ -69,7 +69,7 @@ int FileSelectFolderBuiltin(ScriptEngine& engine, const BuiltinArguments& argume
   std::string chosen;
   if (!ShowFolderDialog(request, chosen)) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   result.SetString(std::move(chosen));

@@ -2,15 +2,15 @@
 // FILEOPENDIALOG, FILESAVEDIALOG and FILESELECTFOLDER: the system's file dialogs and its folder
 // browser.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int FileOpenDialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileOpenDialogBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int FileSaveDialogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileSaveDialogBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int FileSelectFolderBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileSelectFolderBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
 
 }  // namespace tavrix

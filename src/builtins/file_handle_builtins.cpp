@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "builtins/builtin_shared_state.h"
+#include "engine/builtin_context.h"
 #include "engine/messages.h"
-#include "engine/script_engine.h"
 
 namespace tavrix {
 namespace {
@@ -49,14 +50,14 @@ class CallStream {
 
 // Fills `stream` for the call's first argument. 1 after fatal error 42 (a handle that is not an
 // open file); otherwise 0, with no stream when the file cannot serve the access.
-int OpenForCall(ScriptEngine& engine, const Variant& target, Access access, CallStream& stream) {
+int OpenForCall(BuiltinContext& context, const Variant& target, Access access, CallStream& stream) {
   if (target.IsString()) {
     stream.Own(std::fopen(target.AsText().c_str(), access == Access::Read ? "rb" : "a+b"));
     return 0;
   }
-  FileHandleTable::Slot* slot = engine.Files().Find(target.AsInteger());
+  FileHandleTable::Slot* slot = SharedState(context).Files().Find(target.AsInteger());
   if (slot == nullptr || slot->isSearch) {
-    engine.ReportError(kErrorInvalidFileHandle, -1);
+    context.ReportError(kErrorInvalidFileHandle, -1);
     return 1;
   }
   const bool readable = slot->mode == FileOpenMode::Read;
@@ -99,10 +100,10 @@ bool WriteAll(std::FILE* file, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
 }
 
-int WriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result,
+int WriteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result,
                  bool endLine) {
   CallStream stream;
-  if (OpenForCall(engine, arguments[0], Access::Write, stream) != 0) return 1;
+  if (OpenForCall(context, arguments[0], Access::Write, stream) != 0) return 1;
   if (stream.file() == nullptr) {
     result.SetInteger(0);
     return 0;
@@ -119,10 +120,10 @@ int WriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Varian
 
 }  // namespace
 
-int FileOpenBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  FileHandleTable& files = engine.Files();
+int FileOpenBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  FileHandleTable& files = SharedState(context).Files();
   if (files.Full()) {
-    engine.ReportError(kErrorTooManyOpenFiles, -1);
+    context.ReportError(kErrorTooManyOpenFiles, -1);
     return 1;
   }
   const int32_t mode = arguments[1].AsInteger();
@@ -132,22 +133,22 @@ int FileOpenBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Var
   return 0;
 }
 
-int FileCloseBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  if (!engine.Files().Close(arguments[0].AsInteger())) {
-    engine.ReportError(kErrorInvalidFileHandle, -1);
+int FileCloseBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  if (!SharedState(context).Files().Close(arguments[0].AsInteger())) {
+    context.ReportError(kErrorInvalidFileHandle, -1);
     return 1;
   }
   return 0;
 }
 
-int FileReadLineBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileReadLineBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result) {
   CallStream stream;
-  if (OpenForCall(engine, arguments[0], Access::Read, stream) != 0) return 1;
+  if (OpenForCall(context, arguments[0], Access::Read, stream) != 0) return 1;
   result.SetString("");
   std::FILE* file = stream.file();
   if (file == nullptr) {
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   std::string line;
@@ -157,26 +158,26 @@ int FileReadLineBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
     if (lineNumber <= 0) return 0;
     for (int32_t skipped = 1; skipped < lineNumber; ++skipped) {
       if (!ReadLine(file, line)) {
-        engine.SetError(-1);
+        context.SetError(-1);
         return 0;
       }
     }
   }
   if (!ReadLine(file, line)) {
-    engine.SetError(-1);
+    context.SetError(-1);
     return 0;
   }
   result.SetString(std::move(line));
   return 0;
 }
 
-int FileReadBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int FileReadBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   CallStream stream;
-  if (OpenForCall(engine, arguments[0], Access::Read, stream) != 0) return 1;
+  if (OpenForCall(context, arguments[0], Access::Read, stream) != 0) return 1;
   result.SetString("");
   std::FILE* file = stream.file();
   if (file == nullptr) {
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   std::string bytes;
@@ -191,38 +192,38 @@ int FileReadBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Var
     if (got < wanted) break;
   }
   if (bytes.empty()) {
-    engine.SetError(-1);
+    context.SetError(-1);
     return 0;
   }
   result.SetString(std::move(bytes));
   return 0;
 }
 
-int FileWriteLineBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileWriteLineBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
-  return WriteBuiltin(engine, arguments, result, true);
+  return WriteBuiltin(context, arguments, result, true);
 }
 
-int FileWriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  return WriteBuiltin(engine, arguments, result, false);
+int FileWriteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  return WriteBuiltin(context, arguments, result, false);
 }
 
-int FileFindFirstFileBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileFindFirstFileBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                              Variant& result) {
-  FileHandleTable& files = engine.Files();
+  FileHandleTable& files = SharedState(context).Files();
   if (files.Full()) {
-    engine.ReportError(kErrorTooManyOpenFiles, -1);
+    context.ReportError(kErrorTooManyOpenFiles, -1);
     return 1;
   }
   result.SetInteger(files.StartSearch(arguments[0].AsText()));
   return 0;
 }
 
-int FileFindNextFileBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileFindNextFileBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result) {
-  FileHandleTable::Slot* slot = engine.Files().Find(arguments[0].AsInteger());
+  FileHandleTable::Slot* slot = SharedState(context).Files().Find(arguments[0].AsInteger());
   if (slot == nullptr || !slot->isSearch) {
-    engine.ReportError(kErrorInvalidFileHandle, -1);
+    context.ReportError(kErrorInvalidFileHandle, -1);
     return 1;
   }
   if (slot->pendingName) {
@@ -233,7 +234,7 @@ int FileFindNextFileBuiltin(ScriptEngine& engine, const BuiltinArguments& argume
   FoundName found;
   if (!slot->search->Next(found)) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   result.SetString(std::move(found.name));

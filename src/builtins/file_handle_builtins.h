@@ -2,19 +2,19 @@
 // Built-ins over the engine's FileHandleTable: FILEOPEN, FILECLOSE, FILEREADLINE, FILEREAD,
 // FILEWRITELINE, FILEWRITE, FILEFINDFIRSTFILE and FILEFINDNEXTFILE.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int FileOpenBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileCloseBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileReadLineBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileReadBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileWriteLineBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileWriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileFindFirstFileBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileOpenBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileCloseBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileReadLineBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileReadBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileWriteLineBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileWriteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileFindFirstFileBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                              Variant& result);
-int FileFindNextFileBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileFindNextFileBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
 
 }  // namespace tavrix

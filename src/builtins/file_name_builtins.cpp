@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/path_names.h"
 
 namespace tavrix {
@@ -15,22 +15,22 @@ void SetConvertedOrSame(const std::string& converted, const Variant& path, Varia
 
 }  // namespace
 
-int FileGetShortNameBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileGetShortNameBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   SetConvertedOrSame(ShortPathName(arguments[0].AsText()), arguments[0], result);
   return 0;
 }
 
-int FileGetLongNameBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileGetLongNameBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   SetConvertedOrSame(LongPathName(arguments[0].AsText()), arguments[0], result);
   return 0;
 }
 
-int FileGetVersionBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetVersionBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result) {
   std::string version = FileVersion(arguments[0].AsText());
   if (version.empty()) {
     version = "0.0.0.0";
-    engine.SetError(1);
+    context.SetError(1);
   }
   result.SetString(std::move(version));
   return 0;

@@ -1,15 +1,15 @@
 #pragma once
 // FILEGETSHORTNAME, FILEGETLONGNAME and FILEGETVERSION: what the host knows a file by.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int FileGetShortNameBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetShortNameBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
-int FileGetLongNameBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetLongNameBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
-int FileGetVersionBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetVersionBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
 
 }  // namespace tavrix

@@ -5,7 +5,7 @@
 
 #include "builtins/file_pattern.h"
 #include "builtins/file_time_text.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/file_times.h"
 
 namespace tavrix {
@@ -28,14 +28,14 @@ std::string Digits(int value, int width) {
 
 }  // namespace
 
-int FileGetTimeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetTimeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
   FileTimeKind kind = FileTimeKind::Modified;
   FileTimeParts time;
   const int32_t which = arguments.Count() > 1 ? arguments[1].AsInteger() : 0;
   if (!TimeKindOf(which, kind) || !ReadFileTime(arguments[0].AsText(), kind, time)) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   const std::string parts[kTimeParts] = {Digits(time.year, 4),   Digits(time.month, 2),
@@ -52,7 +52,7 @@ int FileGetTimeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
 
 // Sets the time of every match; the current directory is never changed on the way, so it is
 // the same afterwards.
-int FileSetTimeBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileSetTimeBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(0);
   const std::string& text = arguments[1].AsText();
   FileTimeParts time;

@@ -1,11 +1,11 @@
 #pragma once
 // FILEGETTIME and FILESETTIME: a file's modified, created or accessed time in local time.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int FileGetTimeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileSetTimeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int FileGetTimeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileSetTimeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

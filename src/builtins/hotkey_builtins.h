@@ -1,10 +1,10 @@
 #pragma once
 // HOTKEYSET: script hotkeys that run a user function when pressed during the run.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int HotkeySetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int HotkeySetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -1,12 +1,12 @@
 #pragma once
 // INIREAD, INIWRITE and INIDELETE: INI files through the host's profile functions.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int IniReadBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IniWriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IniDeleteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int IniReadBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IniWriteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IniDeleteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -6,21 +6,21 @@
 #include <string_view>
 
 #include "builtins/control_find.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "keyboard/display_key_names.h"
 
 namespace tavrix {
 
 // The sender follows the options as OPT last set them.
-KeySender& SenderWithOptions(ScriptEngine& engine) {
-  const EngineOptions& options = engine.Options();
+KeySender& SenderWithOptions(BuiltinContext& context) {
+  const EngineOptions& options = context.Options();
   KeySendSettings settings;
   settings.keyDelay = options.SendKeyDelay;
   settings.keyDownDelay = options.SendKeyDownDelay;
   settings.capsLockMode = options.SendCapslockMode != 0;
   settings.attachMode = options.SendAttachMode != 0;
-  engine.Keys().SetSettings(settings);
-  return engine.Keys();
+  context.Keys().SetSettings(settings);
+  return context.Keys();
 }
 
 namespace {
@@ -50,7 +50,7 @@ enum class KeyAction { Press, Down, Up };
 // the robot editor writes them, name the active window: its keys go through the system's input
 // so that they reach its focused control, as they do for the active window found by a search.
 // Any other window or control gets them posted. Nothing is sent when nothing is found.
-int SendToControl(ScriptEngine& engine, const BuiltinArguments& arguments, KeyAction action,
+int SendToControl(BuiltinContext& context, const BuiltinArguments& arguments, KeyAction action,
                   Variant& result) {
   const std::string& title = arguments[0].AsText();
   const std::string& text = arguments[1].AsText();
@@ -58,15 +58,15 @@ int SendToControl(ScriptEngine& engine, const BuiltinArguments& arguments, KeyAc
   WindowId target = 0;
   if (!title.empty() || !text.empty() || !control.empty()) {
     FoundControl found;
-    if (!FindControl(engine, title, text, control, found)) {
+    if (!FindControl(context, title, text, control, found)) {
       result = Variant::Integer(0);
       return 0;
     }
     const bool activeWindow =
-        control.empty() && found.control == engine.Windows().ForegroundWindow();
+        control.empty() && found.control == context.Windows().ForegroundWindow();
     if (!activeWindow) target = found.control;
   }
-  KeySender& sender = SenderWithOptions(engine);
+  KeySender& sender = SenderWithOptions(context);
   sender.SetTarget(target);
   const auto virtualKey = static_cast<uint8_t>(KeyCode(arguments[3].AsText()));
   switch (action) {
@@ -81,8 +81,8 @@ int SendToControl(ScriptEngine& engine, const BuiltinArguments& arguments, KeyAc
 
 }  // namespace
 
-int SendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  KeySender& sender = SenderWithOptions(engine);
+int SendBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  KeySender& sender = SenderWithOptions(context);
   const bool raw = arguments.Count() > 1 && arguments[1].AsNumber() != 0;
   if (raw) {
     sender.SendKeysRaw(arguments[0].AsText(), 0);
@@ -92,16 +92,16 @@ int SendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant
   return 0;
 }
 
-int KeySendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  return SendToControl(engine, arguments, KeyAction::Press, result);
+int KeySendBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  return SendToControl(context, arguments, KeyAction::Press, result);
 }
 
-int KeyDownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  return SendToControl(engine, arguments, KeyAction::Down, result);
+int KeyDownBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  return SendToControl(context, arguments, KeyAction::Down, result);
 }
 
-int KeyUpBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  return SendToControl(engine, arguments, KeyAction::Up, result);
+int KeyUpBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  return SendToControl(context, arguments, KeyAction::Up, result);
 }
 
 }  // namespace tavrix

@@ -1,18 +1,18 @@
 #pragma once
 // SEND, KEYSEND, KEYDOWN and KEYUP: keys through the engine's KeySender.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
 class KeySender;
 
 // The engine's sender with the settings the options give it now.
-KeySender& SenderWithOptions(ScriptEngine& engine);
+KeySender& SenderWithOptions(BuiltinContext& context);
 
-int SendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int KeySendBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int KeyDownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int KeyUpBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int SendBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int KeySendBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int KeyDownBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int KeyUpBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/script_engine.h"
+#include "builtins/builtin_shared_state.h"
+#include "engine/builtin_context.h"
 
 namespace tavrix {
 namespace {
@@ -41,56 +42,56 @@ double RoundToDecimals(double x, double decimals) {
 
 }  // namespace
 
-int AbsBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int AbsBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::fabs(x); });
 }
 
-int SinBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int SinBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::sin(x); });
 }
 
-int CosBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int CosBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::cos(x); });
 }
 
-int TanBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int TanBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::tan(x); });
 }
 
-int AsinBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int AsinBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::asin(x); });
 }
 
-int AcosBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int AcosBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::acos(x); });
 }
 
-int AtanBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int AtanBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::atan(x); });
 }
 
-int ExpBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int ExpBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::exp(x); });
 }
 
-int LogBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int LogBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::log(x); });
 }
 
-int SqrtBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int SqrtBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, [](double x) { return std::sqrt(x); });
 }
 
-int IntBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int IntBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return ApplyToNumber(arguments, result, TruncateTo64Bits);
 }
 
-int ModBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int ModBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetNumber(std::fmod(arguments[0].AsNumber(), arguments[1].AsNumber()));
   return 0;
 }
 
-int RoundBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int RoundBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const double decimals = arguments.Count() > 1 ? arguments[1].AsNumber() : 0.0;
   result.SetNumber(RoundToDecimals(arguments[0].AsNumber(), decimals));
   return 0;
@@ -99,19 +100,19 @@ int RoundBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& resu
 // No argument: a draw in [0, 1). One, max: draw * max, max being a Number above 0. Two, min and
 // max: min + draw * (max - min), neither an Array and min below max. A refused range gives 0
 // with error value 1 (wrong kind) or 2 (empty range).
-int RandomBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int RandomBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   double low = 0.0;
   double high = 1.0;
   if (arguments.Count() == 1) {
     if (!arguments[0].IsNumber()) {
-      engine.SetError(1);
+      context.SetError(1);
       result.SetInteger(0);
       return 0;
     }
     high = arguments[0].AsNumber();
   } else if (arguments.Count() == 2) {
     if (arguments[0].IsArray() || arguments[1].IsArray()) {
-      engine.SetError(1);
+      context.SetError(1);
       result.SetInteger(0);
       return 0;
     }
@@ -120,11 +121,11 @@ int RandomBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Varia
   }
   // Written so that NaN bounds are refused too.
   if (!(low < high)) {
-    engine.SetError(2);
+    context.SetError(2);
     result.SetInteger(0);
     return 0;
   }
-  result.SetNumber(low + engine.Random().Draw() * (high - low));
+  result.SetNumber(low + SharedState(context).Random().Draw() * (high - low));
   return 0;
 }
 

@@ -1,23 +1,23 @@
 #pragma once
 // The mathematical built-ins: functions of one number, INT, MOD, ROUND and RANDOM.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int AbsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int SinBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int CosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int TanBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int AsinBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int AcosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int AtanBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ExpBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int LogBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int SqrtBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IntBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ModBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RoundBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RandomBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int AbsBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int SinBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int CosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int TanBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int AsinBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int AcosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int AtanBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ExpBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int LogBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int SqrtBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IntBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ModBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RoundBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RandomBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 
 namespace tavrix {
 namespace {
@@ -42,10 +42,10 @@ int32_t ToAbsolute(int32_t coordinate, int32_t screenSize) {
 
 // Moves instantly (speed 0) or in steps of 20 ms towards the point, in screen coordinates or,
 // with MouseCoordMode 0, relative to the foreground window.
-void MovePointer(ScriptEngine& engine, int32_t x, int32_t y, int32_t speed) {
-  MouseInput& mouse = engine.Mouse();
-  Clock& clock = engine.HostClock();
-  if (engine.Options().MouseCoordMode == 0) {
+void MovePointer(BuiltinContext& context, int32_t x, int32_t y, int32_t speed) {
+  MouseInput& mouse = context.Mouse();
+  Clock& clock = context.HostClock();
+  if (context.Options().MouseCoordMode == 0) {
     const ScreenPoint origin = mouse.ForegroundOrigin();
     x += origin.x;
     y += origin.y;
@@ -80,24 +80,24 @@ void MovePointer(ScriptEngine& engine, int32_t x, int32_t y, int32_t speed) {
 
 }  // namespace
 
-int MouseClickBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
+int MouseClickBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
   const ButtonFlags button = ButtonNamed(arguments[0].AsText());
-  const EngineOptions& options = engine.Options();
-  for (int32_t click = CountArgument(arguments, 1); click > 0 && !engine.StopRequested(); --click) {
-    engine.Mouse().InjectButton(button.down);
-    engine.HostClock().PreciseSleep(options.MouseClickDownDelay);
-    engine.Mouse().InjectButton(button.up);
-    engine.HostClock().PreciseSleep(options.MouseClickDelay);
+  const EngineOptions& options = context.Options();
+  for (int32_t click = CountArgument(arguments, 1); click > 0 && !context.StopRequested(); --click) {
+    context.Mouse().InjectButton(button.down);
+    context.HostClock().PreciseSleep(options.MouseClickDownDelay);
+    context.Mouse().InjectButton(button.up);
+    context.HostClock().PreciseSleep(options.MouseClickDelay);
   }
   return 0;
 }
 
-int MouseDoubleClickBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
+int MouseDoubleClickBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
   const ButtonFlags button = ButtonNamed(arguments[0].AsText());
-  const EngineOptions& options = engine.Options();
-  MouseInput& mouse = engine.Mouse();
-  Clock& clock = engine.HostClock();
-  for (int32_t count = CountArgument(arguments, 1); count > 0 && !engine.StopRequested();
+  const EngineOptions& options = context.Options();
+  MouseInput& mouse = context.Mouse();
+  Clock& clock = context.HostClock();
+  for (int32_t count = CountArgument(arguments, 1); count > 0 && !context.StopRequested();
        --count) {
     mouse.InjectButton(button.down);
     clock.PreciseSleep(options.MouseClickDownDelay);
@@ -111,54 +111,54 @@ int MouseDoubleClickBuiltin(ScriptEngine& engine, const BuiltinArguments& argume
   return 0;
 }
 
-int MouseDownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  engine.Mouse().InjectButton(ButtonNamed(arguments[0].AsText()).down);
+int MouseDownBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  context.Mouse().InjectButton(ButtonNamed(arguments[0].AsText()).down);
   return 0;
 }
 
-int MouseUpBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  engine.Mouse().InjectButton(ButtonNamed(arguments[0].AsText()).up);
+int MouseUpBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  context.Mouse().InjectButton(ButtonNamed(arguments[0].AsText()).up);
   return 0;
 }
 
-int MouseMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  MovePointer(engine, arguments[0].AsInteger(), arguments[1].AsInteger(), 0);
+int MouseMoveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  MovePointer(context, arguments[0].AsInteger(), arguments[1].AsInteger(), 0);
   return 0;
 }
 
-int MouseClickDragBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
+int MouseClickDragBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
   const ButtonFlags button = ButtonNamed(arguments[0].AsText());
-  const EngineOptions& options = engine.Options();
-  Clock& clock = engine.HostClock();
+  const EngineOptions& options = context.Options();
+  Clock& clock = context.HostClock();
   int32_t speed = arguments.Count() == 6 ? arguments[5].AsInteger() : -1;
-  MovePointer(engine, arguments[1].AsInteger(), arguments[2].AsInteger(), speed);
+  MovePointer(context, arguments[1].AsInteger(), arguments[2].AsInteger(), speed);
   if (speed < kSlowestDragSpeed && speed != -1) speed = kSlowestDragSpeed;
-  engine.Mouse().InjectButton(button.down);
+  context.Mouse().InjectButton(button.down);
   clock.PreciseSleep(options.MouseClickDragDelay);
-  MovePointer(engine, arguments[3].AsInteger(), arguments[4].AsInteger(), speed);
+  MovePointer(context, arguments[3].AsInteger(), arguments[4].AsInteger(), speed);
   clock.PreciseSleep(options.MouseClickDragDelay);
-  engine.Mouse().InjectButton(button.up);
+  context.Mouse().InjectButton(button.up);
   clock.PreciseSleep(options.MouseClickDelay);
   return 0;
 }
 
-int MouseWheelBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
+int MouseWheelBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
   std::string direction = arguments[0].AsText();
   for (char& c : direction) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   }
   const int32_t delta = direction == "UP" ? 120 : -120;
-  for (int32_t turn = CountArgument(arguments, 1); turn > 0 && !engine.StopRequested(); --turn) {
-    engine.Mouse().InjectWheel(delta);
-    engine.HostClock().PreciseSleep(engine.Options().MouseClickDelay);
+  for (int32_t turn = CountArgument(arguments, 1); turn > 0 && !context.StopRequested(); --turn) {
+    context.Mouse().InjectWheel(delta);
+    context.HostClock().PreciseSleep(context.Options().MouseClickDelay);
   }
   return 0;
 }
 
-int MouseGetPosBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
-  ScreenPoint position = engine.Mouse().PointerPosition();
-  if (engine.Options().MouseCoordMode == 0) {
-    const ScreenPoint origin = engine.Mouse().ForegroundOrigin();
+int MouseGetPosBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
+  ScreenPoint position = context.Mouse().PointerPosition();
+  if (context.Options().MouseCoordMode == 0) {
+    const ScreenPoint origin = context.Mouse().ForegroundOrigin();
     position.x -= origin.x;
     position.y -= origin.y;
   }
@@ -171,14 +171,14 @@ int MouseGetPosBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& r
   return 0;
 }
 
-int MouseGetCursorBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
+int MouseGetCursorBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
   // The system cursors in the order of the values returned, from 1.
   constexpr int32_t kSystemCursors[] = {32650, 32512, 32515, 32651, 32513, 32641, 32648, 32640,
                                         32646, 32643, 32645, 32642, 32644, 32516, 32514};
-  const uintptr_t cursor = engine.Mouse().CurrentCursor();
+  const uintptr_t cursor = context.Mouse().CurrentCursor();
   int32_t shape = 0;
   for (size_t i = 0; i < std::size(kSystemCursors) && cursor != 0; ++i) {
-    if (engine.Mouse().SystemCursor(kSystemCursors[i]) == cursor) {
+    if (context.Mouse().SystemCursor(kSystemCursors[i]) == cursor) {
       shape = static_cast<int32_t>(i) + 1;
       break;
     }

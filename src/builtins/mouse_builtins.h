@@ -2,21 +2,21 @@
 // The mouse built-ins: clicks, presses, moves, drags and wheel turns injected into the system's
 // input stream, and the pointer's position and cursor.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int MouseClickBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int MouseDoubleClickBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int MouseClickBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int MouseDoubleClickBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
-int MouseDownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int MouseUpBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int MouseMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int MouseClickDragBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int MouseDownBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int MouseUpBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int MouseMoveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int MouseClickDragBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int MouseWheelBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int MouseGetPosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int MouseGetCursorBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int MouseWheelBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int MouseGetPosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int MouseGetCursorBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
 
 }  // namespace tavrix

@@ -1,14 +1,14 @@
 #include "builtins/option_builtins.h"
 #include "engine/messages.h"
 
+#include "engine/builtin_context.h"
 #include "engine/options.h"
-#include "engine/script_engine.h"
 
 namespace tavrix {
-int OptionBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int OptionBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   int32_t previous = 0;
-  if (!SetOption(engine.Options(), arguments[0].AsText(), arguments[1].AsInteger(), previous)) {
-    engine.ReportError(kErrorUnknownOption, -1);
+  if (!SetOption(context.Options(), arguments[0].AsText(), arguments[1].AsInteger(), previous)) {
+    context.ReportError(kErrorUnknownOption, -1);
     return 1;
   }
   result.SetInteger(previous);

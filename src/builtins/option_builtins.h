@@ -1,10 +1,10 @@
 #pragma once
 // OPT and SARVIKSETOPTION: set one engine option, give back its previous value.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int OptionBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int OptionBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

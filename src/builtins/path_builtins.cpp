@@ -4,7 +4,7 @@
 #include <string>
 
 #include "builtins/file_pattern.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/file_search.h"
 #include "platform/file_system.h"
 #include "platform/full_path.h"
@@ -112,7 +112,7 @@ bool CopyFolder(const std::string& source, const std::string& destination, bool 
 
 }  // namespace
 
-int FileExistsBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileExistsBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& path = arguments[0].AsText();
   bool exists;
   if (HasWildcards(path)) {
@@ -126,7 +126,7 @@ int FileExistsBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant&
   return 0;
 }
 
-int FileDeleteBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileDeleteBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string pattern = FilesPattern(arguments[0].AsText());
   const std::string folder = FolderOf(pattern);
   const std::vector<std::string> names = MatchingFiles(pattern);
@@ -136,13 +136,13 @@ int FileDeleteBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant&
   return 0;
 }
 
-int FileChangeDirBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileChangeDirBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(ChangeCurrentFolder(arguments[0].AsText()) ? 1 : 0);
   return 0;
 }
 
 // An existing folder counts as made only when it is a plain directory and nothing else.
-int DirCreateBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int DirCreateBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& path = arguments[0].AsText();
   uint32_t attributes;
   if (ReadAttributes(path, attributes)) {
@@ -153,14 +153,14 @@ int DirCreateBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& 
   return 0;
 }
 
-int DirRemoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int DirRemoveBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& path = arguments[0].AsText();
   const bool recurse = arguments.Count() > 1 && arguments[1].AsInteger() != 0;
   result.SetInteger((recurse ? RemoveFolderTree(path) : RemoveEmptyFolder(path)) ? 1 : 0);
   return 0;
 }
 
-int FileSetAttribBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int FileSetAttribBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   uint32_t set = 0;
   uint32_t clear = 0;
   if (!ParseAttributeChanges(arguments[1].AsText(), set, clear)) {
@@ -175,7 +175,7 @@ int FileSetAttribBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Varia
   return 0;
 }
 
-int DirCopyBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int DirCopyBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string source = WithoutTrailingSeparators(FullPath(arguments[0].AsText()));
   const std::string destination = WithoutTrailingSeparators(FullPath(arguments[1].AsText()));
   const bool overwrite = arguments.Count() > 2 && arguments[2].AsInteger() != 0;
@@ -185,7 +185,7 @@ int DirCopyBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& re
 
 // A rename when the destination is new and on the same volume. Otherwise the contents are copied
 // in and the source removed only once the whole copy succeeded, so a failure loses nothing.
-int DirMoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int DirMoveBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string source = WithoutTrailingSeparators(FullPath(arguments[0].AsText()));
   const std::string destination = WithoutTrailingSeparators(FullPath(arguments[1].AsText()));
   const bool overwrite = arguments.Count() > 2 && arguments[2].AsInteger() != 0;
@@ -204,23 +204,23 @@ int DirMoveBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& re
   return 0;
 }
 
-int FileGetSizeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int FileGetSizeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   uint64_t size = 0;
   if (!ReadFileSize(arguments[0].AsText(), size)) {
     result.SetInteger(0);
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   result.SetNumber(static_cast<double>(size));
   return 0;
 }
 
-int FileGetAttribBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetAttribBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
   uint32_t attributes;
   if (!ReadAttributes(arguments[0].AsText(), attributes)) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   std::string letters;

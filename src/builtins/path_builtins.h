@@ -2,22 +2,22 @@
 // Built-ins on paths: FILEEXISTS, FILEDELETE, FILECHANGEDIR, DIRCREATE, DIRREMOVE, DIRCOPY,
 // DIRMOVE, FILEGETSIZE, FILEGETATTRIB and FILESETATTRIB.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int FileExistsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileDeleteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileChangeDirBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileExistsBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileDeleteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileChangeDirBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int DirCreateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DirRemoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DirCopyBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DirMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileGetSizeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileGetAttribBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int DirCreateBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DirRemoveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DirCopyBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DirMoveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileGetSizeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileGetAttribBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int FileSetAttribBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileSetAttribBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
 
 }  // namespace tavrix

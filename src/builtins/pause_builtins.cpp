@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 
 namespace tavrix {
 namespace {
@@ -20,20 +20,20 @@ int64_t ElapsedMilliseconds(Clock& clock, int64_t startTicks) {
 
 }  // namespace
 
-int DelayBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
+int DelayBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
   const int32_t milliseconds = arguments[0].AsInteger();
   if (milliseconds > 0) {
-    engine.Delay(static_cast<uint32_t>(milliseconds));
+    context.Delay(static_cast<uint32_t>(milliseconds));
   } else {
-    engine.HostClock().Sleep(0);  // yields the processor once
+    context.HostClock().Sleep(0);  // yields the processor once
   }
   return 0;
 }
 
 // The script thread blocks, but a long pause still ends on a request to stop the run: it
 // sleeps in slices measured against the counter, so that the whole pause stays exact.
-int WaitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  Clock& clock = engine.HostClock();
+int WaitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  Clock& clock = context.HostClock();
   const int32_t milliseconds = arguments[0].AsInteger();
   int64_t start = 0;
   int64_t perSecond = 0;
@@ -41,7 +41,7 @@ int WaitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant
     clock.PreciseSleep(milliseconds);
     return 0;
   }
-  for (int64_t elapsed = 0; elapsed < milliseconds && !engine.StopRequested();
+  for (int64_t elapsed = 0; elapsed < milliseconds && !context.StopRequested();
        elapsed = ElapsedMilliseconds(clock, start)) {
     clock.PreciseSleep(static_cast<int32_t>(std::min(milliseconds - elapsed, kStopCheckMilliseconds)));
   }

@@ -2,11 +2,11 @@
 // DELAY pauses with the run loop alive (messages, script hotkeys, AdLib); WAIT blocks the
 // script thread for an exact pause.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int DelayBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WaitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int DelayBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WaitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

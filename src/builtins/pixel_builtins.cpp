@@ -1,15 +1,15 @@
 #include "builtins/pixel_builtins.h"
 
 #include "builtins/pixel_colour.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 
 namespace tavrix {
 namespace {
 
 // Where script coordinates start on the screen.
-ScreenPoint CoordinateOrigin(ScriptEngine& engine) {
-  if (engine.Options().PixelCoordMode != 0) return {};
-  return engine.Screen().ForegroundOrigin();
+ScreenPoint CoordinateOrigin(BuiltinContext& context) {
+  if (context.Options().PixelCoordMode != 0) return {};
+  return context.Screen().ForegroundOrigin();
 }
 
 struct ScreenRectangleArguments {
@@ -30,35 +30,35 @@ int64_t FirstStepFrom(int64_t start, int64_t low, int64_t step) {
 
 }  // namespace
 
-int PixelGetColorBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int PixelGetColorBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
-  const ScreenPoint origin = CoordinateOrigin(engine);
+  const ScreenPoint origin = CoordinateOrigin(context);
   uint32_t colour = 0;
-  if (!engine.Screen().ReadPixel(arguments[0].AsInteger() + origin.x,
+  if (!context.Screen().ReadPixel(arguments[0].AsInteger() + origin.x,
                                  arguments[1].AsInteger() + origin.y, colour)) {
     // -1 rather than 0, which is black.
     result.SetInteger(-1);
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   result.SetInteger(
-      static_cast<int32_t>(ScriptColourFromScreen(colour, engine.Options().ColorMode)));
+      static_cast<int32_t>(ScriptColourFromScreen(colour, context.Options().ColorMode)));
   return 0;
 }
 
-int PixelSearchBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int PixelSearchBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
   result.SetInteger(0);
-  const ScreenPoint origin = CoordinateOrigin(engine);
+  const ScreenPoint origin = CoordinateOrigin(context);
   const ScreenRectangleArguments area = RectangleArguments(arguments, origin);
   const uint32_t wanted = ScreenColourFromScript(static_cast<uint32_t>(arguments[4].AsInteger()),
-                                                 engine.Options().ColorMode);
+                                                 context.Options().ColorMode);
   const ShadeRange range(wanted, arguments.Count() > 5 ? arguments[5].AsInteger() : 0);
   const int32_t stepArgument = arguments.Count() > 6 ? arguments[6].AsInteger() : 1;
   const int64_t step = stepArgument < 2 ? 1 : stepArgument;
   ScreenImage image;
-  if (!engine.Screen().ReadRectangle(area.left, area.top, area.right, area.bottom, image)) {
-    engine.SetError(1);
+  if (!context.Screen().ReadRectangle(area.left, area.top, area.right, area.bottom, image)) {
+    context.SetError(1);
     return 0;
   }
   // Columns from the left, each from the top. 64-bit positions: a step cannot overflow them.
@@ -79,17 +79,17 @@ int PixelSearchBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
       return 0;
     }
   }
-  engine.SetError(1);
+  context.SetError(1);
   return 0;
 }
 
-int PixelChecksumBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int PixelChecksumBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
-  const ScreenRectangleArguments area = RectangleArguments(arguments, CoordinateOrigin(engine));
+  const ScreenRectangleArguments area = RectangleArguments(arguments, CoordinateOrigin(context));
   ScreenImage image;
-  if (!engine.Screen().ReadRectangle(area.left, area.top, area.right, area.bottom, image)) {
+  if (!context.Screen().ReadRectangle(area.left, area.top, area.right, area.bottom, image)) {
     result.SetInteger(0);
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   // The part of the rectangle on the screen, column by column, each column from the top.

@@ -3,14 +3,14 @@
 // checksum of a rectangle, in screen coordinates or, with PixelCoordMode 0, relative to the
 // foreground window.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int PixelGetColorBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int PixelGetColorBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int PixelSearchBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int PixelChecksumBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int PixelSearchBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int PixelChecksumBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
 
 }  // namespace tavrix

@@ -1,6 +1,6 @@
 #include "builtins/popup_builtins.h"
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 
 namespace tavrix {
 namespace {
@@ -19,29 +19,29 @@ uint32_t MillisecondsFromSeconds(double seconds) {
 
 }  // namespace
 
-int MsgBoxBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int MsgBoxBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   const uint32_t type =
       static_cast<uint32_t>(arguments[0].AsInteger()) | kMessageBoxSetForeground;
   const uint32_t timeout =
       arguments.Count() > 3 ? MillisecondsFromSeconds(arguments[3].AsNumber()) : 0;
-  result.SetInteger(engine.PopupWindows().ShowMessageBox(type, arguments[1].AsText(),
+  result.SetInteger(context.PopupWindows().ShowMessageBox(type, arguments[1].AsText(),
                                                     arguments[2].AsText(), timeout));
   return 0;
 }
 
-int ToolTipBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  ScreenPoint position = engine.Mouse().PointerPosition();
+int ToolTipBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  ScreenPoint position = context.Mouse().PointerPosition();
   position.x += kTooltipPointerOffset;
   position.y += kTooltipPointerOffset;
   if (arguments.Count() > 1) position.x = arguments[1].AsInteger();
   if (arguments.Count() > 2) position.y = arguments[2].AsInteger();
-  engine.PopupWindows().ShowTooltip(arguments[0].AsText(), position);
+  context.PopupWindows().ShowTooltip(arguments[0].AsText(), position);
   return 0;
 }
 
-int TrayTipBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int TrayTipBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   const uint32_t icon = arguments.Count() > 3 ? static_cast<uint32_t>(arguments[3].AsInteger()) : 0;
-  const bool shown = engine.PopupWindows().ShowTrayBalloon(
+  const bool shown = context.PopupWindows().ShowTrayBalloon(
       arguments[0].AsText().substr(0, kMaxBalloonTitle),
       arguments[1].AsText().substr(0, kMaxBalloonText),
       MillisecondsFromSeconds(arguments[2].AsNumber()), icon);

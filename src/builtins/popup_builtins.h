@@ -1,12 +1,12 @@
 #pragma once
 // Message boxes, the tooltip and tray balloons.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int MsgBoxBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ToolTipBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int TrayTipBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int MsgBoxBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ToolTipBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int TrayTipBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 #include "platform/script_windows.h"
 
 namespace tavrix {

@@ -2,21 +2,21 @@
 // Programs and processes: RUN, RUNWAIT, RUNASSET, PROCESSEXISTS, PROCESSCLOSE, PROCESSWAIT,
 // PROCESSWAITCLOSE, PROCESSSETPRIORITY, SHUTDOWN and ISADMIN over the engine's process port.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int RunBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RunWaitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RunAsSetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ProcessExistsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ProcessCloseBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ProcessWaitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ProcessWaitCloseBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int RunBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RunWaitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RunAsSetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ProcessExistsBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ProcessCloseBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ProcessWaitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ProcessWaitCloseBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
-int ProcessSetPriorityBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int ProcessSetPriorityBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result);
-int ShutdownBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IsAdminBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int ShutdownBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IsAdminBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -1,12 +1,12 @@
 #pragma once
 // FILERECYCLE and FILERECYCLEEMPTY over the system's recycle bin.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int FileRecycleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int FileRecycleEmptyBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileRecycleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int FileRecycleEmptyBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
 
 }  // namespace tavrix

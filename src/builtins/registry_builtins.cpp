@@ -2,8 +2,8 @@
 
 #include "builtins/registry_key_text.h"
 #include "builtins/registry_value_text.h"
+#include "engine/builtin_context.h"
 #include "engine/messages.h"
-#include "engine/script_engine.h"
 
 namespace tavrix {
 namespace {
@@ -45,25 +45,25 @@ std::optional<std::string> WriteData(unsigned long type, const Variant& argument
 
 enum class Enumerated { Subkey, Value };
 
-int EnumerateName(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result,
+int EnumerateName(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result,
                   Enumerated what) {
   result.SetString("");
   const std::optional<RegistryKeyName> key = ParseRegistryKey(arguments[0].AsText());
   if (!key) {
-    engine.SetError(kErrorKeyUnopened);
+    context.SetError(kErrorKeyUnopened);
     return 0;
   }
   const int32_t instance = arguments[1].AsInteger();
   std::string name;
-  Registry& registry = engine.RegistryPort();
+  Registry& registry = context.RegistryPort();
   // An instance below 1 still opens the key, so that a missing key reports itself first.
   const unsigned long index = instance >= 1 ? static_cast<unsigned long>(instance - 1) : 0;
   RegistryStatus status = what == Enumerated::Subkey ? registry.SubkeyName(*key, index, name)
                                                      : registry.ValueName(*key, index, name);
   if (status == RegistryStatus::kKeyMissing) {
-    engine.SetError(kErrorKeyUnopened);
+    context.SetError(kErrorKeyUnopened);
   } else if (status != RegistryStatus::kDone || instance < 1) {
-    engine.SetError(kErrorNoSuchItem);
+    context.SetError(kErrorNoSuchItem);
   } else {
     result.SetString(name);
   }
@@ -72,39 +72,39 @@ int EnumerateName(ScriptEngine& engine, const BuiltinArguments& arguments, Varia
 
 }  // namespace
 
-int RegReadBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int RegReadBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   result.SetString("");
   const std::optional<RegistryKeyName> key = ParseRegistryKey(arguments[0].AsText());
   if (!key) {
-    engine.SetError(kErrorKeyUnopened);
+    context.SetError(kErrorKeyUnopened);
     return 0;
   }
   RegistryValue value;
-  const RegistryStatus status = engine.RegistryPort().ReadValue(*key, arguments[1].AsText(), value);
+  const RegistryStatus status = context.RegistryPort().ReadValue(*key, arguments[1].AsText(), value);
   if (status == RegistryStatus::kKeyMissing) {
-    engine.SetError(kErrorKeyUnopened);
+    context.SetError(kErrorKeyUnopened);
   } else if (status != RegistryStatus::kDone) {
-    engine.SetError(kErrorNoSuchItem);
+    context.SetError(kErrorNoSuchItem);
   } else if (!SetReadForm(value, result)) {
-    engine.SetError(kErrorOtherType);
+    context.SetError(kErrorOtherType);
   }
   return 0;
 }
 
-int RegWriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int RegWriteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   std::optional<unsigned long> type;
   if (arguments.Count() > 1) {
     // Checked before the key is touched, so that a script stopped here has changed nothing.
     type = RegistryTypeByName(arguments[2].AsText());
     if (!type) {
-      engine.ReportError(kErrorRegistryAccess, -1);
+      context.ReportError(kErrorRegistryAccess, -1);
       return 1;
     }
   }
   result.SetInteger(0);
   const std::optional<RegistryKeyName> key = ParseRegistryKey(arguments[0].AsText());
   if (!key) return 0;
-  Registry& registry = engine.RegistryPort();
+  Registry& registry = context.RegistryPort();
   if (!type) {
     if (registry.CreateKey(*key) == RegistryStatus::kDone) result.SetInteger(1);
     return 0;
@@ -117,11 +117,11 @@ int RegWriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Var
   return 0;
 }
 
-int RegDeleteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int RegDeleteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(0);
   const std::optional<RegistryKeyName> key = ParseRegistryKey(arguments[0].AsText());
   if (!key) return 0;
-  Registry& registry = engine.RegistryPort();
+  Registry& registry = context.RegistryPort();
   const RegistryStatus status = arguments.Count() == 1
                                     ? registry.DeleteKey(*key)
                                     : registry.DeleteValue(*key, arguments[1].AsText());
@@ -133,12 +133,12 @@ int RegDeleteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Va
   return 0;
 }
 
-int RegEnumKeyBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  return EnumerateName(engine, arguments, result, Enumerated::Subkey);
+int RegEnumKeyBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  return EnumerateName(context, arguments, result, Enumerated::Subkey);
 }
 
-int RegEnumValBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  return EnumerateName(engine, arguments, result, Enumerated::Value);
+int RegEnumValBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  return EnumerateName(context, arguments, result, Enumerated::Value);
 }
 
 }  // namespace tavrix

@@ -1,14 +1,14 @@
 #pragma once
 // REGREAD, REGWRITE, REGDELETE, REGENUMKEY and REGENUMVAL over the engine's registry port.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int RegReadBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RegWriteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RegDeleteBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RegEnumKeyBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int RegEnumValBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int RegReadBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RegWriteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RegDeleteBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RegEnumKeyBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int RegEnumValBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "keyboard/key_spec.h"
 #include "platform/full_path.h"
 #include "platform/shell_links.h"
@@ -25,9 +25,9 @@ bool EndsWithLinkExtension(const std::string& path) {
 
 // A link's hotkey is always Ctrl+Alt with the key, and Shift when the key text asks for it.
 // False when the text names no key.
-bool LinkHotkey(ScriptEngine& engine, const std::string& text, uint16_t& hotkey) {
+bool LinkHotkey(BuiltinContext& context, const std::string& text, uint16_t& hotkey) {
   KeySpec spec;
-  if (!ParseKeySpec(text, engine.Layout(), spec)) return false;
+  if (!ParseKeySpec(text, context.Layout(), spec)) return false;
   const uint16_t modifiers =
       kLinkHotkeyControl | kLinkHotkeyAlt | (spec.shift ? kLinkHotkeyShift : 0);
   hotkey = static_cast<uint16_t>((modifiers << 8) | (spec.virtualKey & 0xFF));
@@ -36,7 +36,7 @@ bool LinkHotkey(ScriptEngine& engine, const std::string& text, uint16_t& hotkey)
 
 }  // namespace
 
-int FileCreateShortcutBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileCreateShortcutBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result) {
   result.SetInteger(0);
   ShellLink link;
@@ -50,7 +50,7 @@ int FileCreateShortcutBuiltin(ScriptEngine& engine, const BuiltinArguments& argu
   if (count > 5) link.iconFile = arguments[5].AsText();
   // A hotkey text that names no key is refused rather than left out of the link unnoticed.
   if (count > 6 && arguments[6].IsString() && !arguments[6].AsText().empty() &&
-      !LinkHotkey(engine, arguments[6].AsText(), link.hotkey)) {
+      !LinkHotkey(context, arguments[6].AsText(), link.hotkey)) {
     return 0;
   }
   if (count > 7) link.iconIndex = arguments[7].AsInteger();
@@ -59,12 +59,12 @@ int FileCreateShortcutBuiltin(ScriptEngine& engine, const BuiltinArguments& argu
   return 0;
 }
 
-int FileGetShortcutBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetShortcutBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result) {
   ShellLink link;
   if (!LoadShellLink(FullPath(arguments[0].AsText()), link)) {
     result.SetString("");
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   const int32_t sizes[] = {kLinkFields};

@@ -1,13 +1,13 @@
 #pragma once
 // FILECREATESHORTCUT and FILEGETSHORTCUT: shell links written and read.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int FileCreateShortcutBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileCreateShortcutBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result);
-int FileGetShortcutBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int FileGetShortcutBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
 
 }  // namespace tavrix

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/media_control.h"
 
 namespace tavrix {
@@ -22,7 +22,7 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
-int SoundPlayBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int SoundPlayBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   // Whatever is playing stops first.
   std::string mode;
   if (SendMediaCommand("status PlayMe mode", mode)) Send("close PlayMe");
@@ -48,12 +48,12 @@ int SoundPlayBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& 
   return 0;
 }
 
-int SoundSetWaveVolumeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int SoundSetWaveVolumeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result) {
   result.SetInteger(0);
   const double percent = arguments[0].AsNumber();
   if (!(percent >= 0 && percent <= 100)) {
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   const auto level = static_cast<uint16_t>(percent * 65535 / 100);
@@ -61,7 +61,7 @@ int SoundSetWaveVolumeBuiltin(ScriptEngine& engine, const BuiltinArguments& argu
   return 0;
 }
 
-int CdTrayBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int CdTrayBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(0);
   const std::string drive = arguments[0].AsText();
   std::string action = LowerCase(arguments[1].AsText());

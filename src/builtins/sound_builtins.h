@@ -1,13 +1,13 @@
 #pragma once
 // Sound files, the wave output's volume and the CD tray, through the media control interface.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int SoundPlayBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int SoundSetWaveVolumeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int SoundPlayBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int SoundSetWaveVolumeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result);
-int CdTrayBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int CdTrayBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

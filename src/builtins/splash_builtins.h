@@ -1,16 +1,16 @@
 #pragma once
 // The splash window (a text or a picture) and the progress window.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int SplashTextOnBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int SplashImageOnBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int SplashTextOnBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int SplashImageOnBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int SplashOffBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ProgressOnBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ProgressSetBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ProgressOffBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int SplashOffBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ProgressOnBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ProgressSetBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ProgressOffBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "builtins/char_classes.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/ansi_text.h"
 
 namespace tavrix {
@@ -43,19 +43,19 @@ std::string ShortenSpaceRuns(const std::string& text) {
 
 }  // namespace
 
-int StringLenBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringLenBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetNumber(static_cast<double>(arguments[0].AsText().size()));
   return 0;
 }
 
-int StringLeftBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringLeftBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const int64_t count = arguments[1].AsInteger();
   result.SetString(count <= 0 ? std::string() : Substring(text, 0, std::min(count, Length(text))));
   return 0;
 }
 
-int StringRightBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringRightBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const int64_t count = arguments[1].AsInteger();
   result.SetString(count <= 0 ? std::string()
@@ -64,7 +64,7 @@ int StringRightBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant
   return 0;
 }
 
-int StringMidBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringMidBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const int64_t start = int64_t{arguments[1].AsInteger()} - 1;
   const int64_t count = arguments[2].AsInteger();
@@ -73,42 +73,42 @@ int StringMidBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& 
   return 0;
 }
 
-int StringTrimLeftBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringTrimLeftBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const int64_t count = arguments[1].AsInteger();
   result.SetString(count < 0 ? std::string() : Substring(text, count, Length(text)));
   return 0;
 }
 
-int StringTrimRightBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringTrimRightBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const int64_t count = arguments[1].AsInteger();
   result.SetString(count < 0 ? std::string() : Substring(text, 0, Length(text) - count));
   return 0;
 }
 
-int StringLowerBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringLowerBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   std::string text = arguments[0].AsText();
   AnsiLowerInPlace(text);
   result.SetString(std::move(text));
   return 0;
 }
 
-int StringUpperBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringUpperBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   std::string text = arguments[0].AsText();
   AnsiUpperInPlace(text);
   result.SetString(std::move(text));
   return 0;
 }
 
-int StringStripCrBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringStripCrBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   std::string text = arguments[0].AsText();
   std::erase(text, '\r');
   result.SetString(std::move(text));
   return 0;
 }
 
-int StringAddCrBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringAddCrBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   std::string withCr;
   withCr.reserve(text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
@@ -120,7 +120,7 @@ int StringAddCrBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant
   return 0;
 }
 
-int StringStripWsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringStripWsBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
   const Variant& subject = arguments[0];
   const int32_t flags = arguments[1].AsInteger();
@@ -129,7 +129,7 @@ int StringStripWsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments
     return 0;
   }
   if (subject.IsArray()) {
-    engine.SetError(1);
+    context.SetError(1);
     result.SetString("");
     return 0;
   }

@@ -3,24 +3,24 @@
 // STRINGRIGHT, STRINGMID, STRINGTRIMLEFT, STRINGTRIMRIGHT, STRINGLOWER, STRINGUPPER,
 // STRINGSTRIPCR, STRINGADDCR and STRINGSTRIPWS. Positions in scripts count from 1.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int StringLenBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringLeftBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringRightBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringMidBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringTrimLeftBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringLenBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringLeftBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringRightBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringMidBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringTrimLeftBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int StringTrimRightBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringTrimRightBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
-int StringLowerBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringUpperBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringStripCrBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringLowerBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringUpperBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringStripCrBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringAddCrBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringStripWsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringAddCrBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringStripWsBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
 
 }  // namespace tavrix

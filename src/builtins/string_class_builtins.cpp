@@ -53,43 +53,43 @@ int EveryCharacter(const BuiltinArguments& arguments, bool (*test)(char), Varian
 
 }  // namespace
 
-int StringIsFloatBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsFloatBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return AnswerWhether(IsDecimalWithPoint(arguments[0].AsText()), result);
 }
 
-int StringIsIntBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsIntBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return AnswerWhether(IsSignedDigits(arguments[0].AsText()), result);
 }
 
-int StringIsAlphaBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsAlphaBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsAnsiAlpha, result);
 }
 
-int StringIsAlnumBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsAlnumBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsAnsiAlphaNumeric, result);
 }
 
-int StringIsLowerBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsLowerBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsAnsiLower, result);
 }
 
-int StringIsUpperBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsUpperBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsAnsiUpper, result);
 }
 
-int StringIsDigitBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsDigitBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsDigitChar, result);
 }
 
-int StringIsXDigitBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsXDigitBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsHexDigitChar, result);
 }
 
-int StringIsSpaceBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsSpaceBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsSpaceChar, result);
 }
 
-int StringIsAsciiBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringIsAsciiBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return EveryCharacter(arguments, IsAsciiChar, result);
 }
 

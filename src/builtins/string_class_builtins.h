@@ -3,28 +3,28 @@
 // the character-class tests STRINGISALPHA, STRINGISALNUM, STRINGISLOWER, STRINGISUPPER,
 // STRINGISDIGIT, STRINGISXDIGIT, STRINGISSPACE and STRINGISASCII.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int StringIsFloatBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsFloatBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringIsIntBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringIsAlphaBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsIntBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringIsAlphaBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringIsAlnumBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsAlnumBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringIsLowerBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsLowerBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringIsUpperBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsUpperBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringIsDigitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsDigitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringIsXDigitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsXDigitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int StringIsSpaceBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsSpaceBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
-int StringIsAsciiBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringIsAsciiBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result);
 
 }  // namespace tavrix

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/builtin_context.h"
 #include "engine/number_text.h"
-#include "engine/script_engine.h"
 
 namespace tavrix {
 namespace {
@@ -24,19 +24,19 @@ uint32_t LowUnsigned32(double value) {
 
 }  // namespace
 
-int AscBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int AscBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   result.SetInteger(text.empty() ? 0 : static_cast<unsigned char>(text.front()));
   return 0;
 }
 
-int ChrBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int ChrBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   const Variant& code = arguments[0];
   result.SetString("");
   if (!code.IsNumber()) return 0;
   const int32_t value = code.AsInteger();
   if (value < 0 || value > 255) {
-    engine.SetError(1);
+    context.SetError(1);
   } else if (value > 0) {
     // Code 0 stays "": a text ends at a zero byte, so it cannot hold one.
     result.SetString(std::string(1, static_cast<char>(value)));
@@ -44,10 +44,10 @@ int ChrBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&
   return 0;
 }
 
-int HexBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int HexBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   const int32_t length = arguments[1].AsInteger();
   if (length < 0 || length > kMaxHexDigits) {
-    engine.SetError(1);
+    context.SetError(1);
     result.SetString("");
     return 0;
   }
@@ -59,15 +59,15 @@ int HexBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&
     rest >>= 4;
   }
   // Digits left over did not fit: the value keeps only the low ones.
-  if (rest != 0) engine.SetError(1);
+  if (rest != 0) context.SetError(1);
   result.SetString(std::move(digits));
   return 0;
 }
 
-int DecBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int DecBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   int32_t bits = 0;
   if (!ParseHexDigits(arguments[0].AsText(), bits)) {
-    engine.SetError(1);
+    context.SetError(1);
     result.SetInteger(0);
     return 0;
   }
@@ -75,12 +75,12 @@ int DecBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&
   return 0;
 }
 
-int NumberBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int NumberBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetNumber(arguments[0].AsNumber());
   return 0;
 }
 
-int StringBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetString(arguments[0].AsText());
   return 0;
 }

@@ -2,15 +2,15 @@
 // Built-ins that convert between texts, character codes and numbers: ASC, CHR, HEX, DEC,
 // NUMBER and STRING.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int AscBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int ChrBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int HexBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int DecBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int NumberBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int StringBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int AscBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int ChrBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int HexBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int DecBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int NumberBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int StringBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -139,7 +139,7 @@ std::optional<char> EscapedCharacter(char c) {
 
 }  // namespace
 
-int StringFormatBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringFormatBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string_view format = arguments[0].AsText();
   std::string output;
   size_t nextValue = 1;

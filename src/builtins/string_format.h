@@ -1,11 +1,11 @@
 #pragma once
 // STRINGFORMAT: a printf-style format filled with up to 32 values.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int StringFormatBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int StringFormatBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result);
 
 }  // namespace tavrix

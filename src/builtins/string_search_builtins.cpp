@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/builtin_context.h"
 #include "engine/messages.h"
-#include "engine/script_engine.h"
 #include "platform/ansi_text.h"
 
 namespace tavrix {
@@ -83,13 +83,13 @@ bool MakeList(Variant& array, size_t size) {
 
 }  // namespace
 
-int StringInStrBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int StringInStrBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const std::string& pattern = arguments[1].AsText();
   // 64-bit, so that the count of the lowest occurrence can be negated.
   const int64_t occurrence = arguments.Count() > 3 ? arguments[3].AsInteger() : 1;
   if (occurrence == 0) {
-    engine.SetError(1);
+    context.SetError(1);
     result.SetInteger(0);
     return 0;
   }
@@ -107,7 +107,7 @@ int StringInStrBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, 
   return 0;
 }
 
-int StringReplaceBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int StringReplaceBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const std::string& search = arguments[1].AsText();
   if (search.empty()) return 0;  // the result stays 1
@@ -130,7 +130,7 @@ int StringReplaceBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Varia
   return 0;
 }
 
-int StringSplitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int StringSplitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   const std::string& text = arguments[0].AsText();
   const std::string& delimiters = arguments[1].AsText();
   const auto isDelimiter = [&delimiters](char c) {
@@ -140,12 +140,12 @@ int StringSplitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, 
   size_t pieceCount = text.size();
   if (!delimiters.empty()) {
     pieceCount = 1 + static_cast<size_t>(std::count_if(text.begin(), text.end(), isDelimiter));
-    if (pieceCount == 1) engine.SetError(1);
+    if (pieceCount == 1) context.SetError(1);
   }
   // Element 0 holds the count.
   Variant pieces;
   if (!MakeList(pieces, pieceCount + 1)) {
-    engine.ReportError(kErrorArrayTooLarge, -1);
+    context.ReportError(kErrorArrayTooLarge, -1);
     return 1;
   }
   ElementOf(pieces, 0).SetNumber(static_cast<double>(pieceCount));

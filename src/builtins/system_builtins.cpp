@@ -1,22 +1,22 @@
 #include "builtins/system_builtins.h"
 
+#include "engine/builtin_context.h"
 #include "engine/messages.h"
-#include "engine/script_engine.h"
 #include "platform/system_resources.h"
 #include "platform/url_download.h"
 
 namespace tavrix {
 
-int BlockInputBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int BlockInputBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   result.SetInteger(BlockUserInput(arguments[0].IsTrue()) == InputBlocking::kDone ? 1 : 0);
   return 0;
 }
 
-int MemGetStatsBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
+int MemGetStatsBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
   MemoryFigures figures;
   if (!ReadMemoryFigures(figures)) {
     result.SetInteger(0);
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   const double kilobytes[] = {
@@ -37,11 +37,11 @@ int MemGetStatsBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& r
   return 0;
 }
 
-int UrlDownloadToFileBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int UrlDownloadToFileBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                              Variant& result) {
   const UrlDownload outcome = DownloadUrlToFile(arguments[0].AsText(), arguments[1].AsText());
   if (outcome == UrlDownload::kLibraryMissing) {
-    engine.ReportError(kErrorInternetLibraries, -1);
+    context.ReportError(kErrorInternetLibraries, -1);
     return 1;
   }
   result.SetInteger(outcome == UrlDownload::kDone ? 1 : 0);

@@ -1,13 +1,13 @@
 #pragma once
 // Input blocking, memory statistics and downloading a URL to a file.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int BlockInputBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int MemGetStatsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int UrlDownloadToFileBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int BlockInputBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int MemGetStatsBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int UrlDownloadToFileBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                              Variant& result);
 
 }  // namespace tavrix

@@ -1,15 +1,15 @@
 #include "builtins/timer_builtins.h"
 
+#include "engine/builtin_context.h"
 #include "engine/messages.h"
-#include "engine/script_engine.h"
 
 namespace tavrix {
 
-int TimerInitBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
+int TimerInitBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
   int64_t ticks = 0;
   int64_t ticksPerSecond = 0;
-  if (!engine.HostClock().HighResolutionCounter(ticks, ticksPerSecond)) {
-    engine.ReportError(kErrorNoPerformanceCounter, -1);
+  if (!context.HostClock().HighResolutionCounter(ticks, ticksPerSecond)) {
+    context.ReportError(kErrorNoPerformanceCounter, -1);
     return 1;
   }
   result.SetNumber(static_cast<double>(ticks));
@@ -17,11 +17,11 @@ int TimerInitBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& res
 }
 
 // Milliseconds since a TIMERINIT stamp, with the counter's resolution.
-int TimerDiffBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int TimerDiffBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   int64_t ticks = 0;
   int64_t ticksPerSecond = 0;
-  if (!engine.HostClock().HighResolutionCounter(ticks, ticksPerSecond)) {
-    engine.ReportError(kErrorNoPerformanceCounter, -1);
+  if (!context.HostClock().HighResolutionCounter(ticks, ticksPerSecond)) {
+    context.ReportError(kErrorNoPerformanceCounter, -1);
     return 1;
   }
   const double elapsed = static_cast<double>(ticks) - arguments[0].AsNumber();

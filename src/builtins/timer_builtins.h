@@ -1,11 +1,11 @@
 #pragma once
 // TIMERINIT/TIMERSTART and TIMERDIFF/TIMERSTOP: time stamps on the high-resolution counter.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int TimerInitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int TimerDiffBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int TimerInitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int TimerDiffBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
+#include "engine/variable_table.h"
 
 namespace tavrix {
 namespace {
@@ -22,51 +23,51 @@ bool IsWholeNumber(const Variant& value) {
 
 }  // namespace
 
-int IsArrayBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int IsArrayBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return TestResult(result, arguments[0].IsArray());
 }
 
-int IsStringBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int IsStringBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return TestResult(result, arguments[0].IsString());
 }
 
-int IsIntBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int IsIntBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return TestResult(result, IsWholeNumber(arguments[0]));
 }
 
-int IsFloatBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int IsFloatBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return TestResult(result, arguments[0].IsNumber() && !IsWholeNumber(arguments[0]));
 }
 
-int IsNumberBuiltin(ScriptEngine&, const BuiltinArguments& arguments, Variant& result) {
+int IsNumberBuiltin(BuiltinContext&, const BuiltinArguments& arguments, Variant& result) {
   return TestResult(result, arguments[0].IsNumber());
 }
 
 // The size of a dimension (1 by default; 0 asks for the dimension count). A dimension the
 // array does not have gives 0 with error value 1; a value that is not an array keeps the
 // result 1 and sets error value 1.
-int UBoundBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
+int UBoundBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
   const Variant& array = arguments[0];
   if (!array.IsArray()) {
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   const int32_t dimension = arguments.Count() > 1 ? arguments[1].AsInteger() : 1;
   const int32_t size = array.DimensionSize(dimension);
-  if (size == 0) engine.SetError(1);
+  if (size == 0) context.SetError(1);
   result.SetInteger(size);
   return 0;
 }
 
-int SetErrorBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant&) {
-  engine.SetError(arguments[0].AsInteger());
+int SetErrorBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant&) {
+  context.SetError(arguments[0].AsInteger());
   return 0;
 }
 
 // -1 for a variable of the running function, 1 for a global one, 0 when neither exists. The
 // name is given without its "$".
-int IsDeclaredBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  result.SetInteger(engine.Variables().FindScope(arguments[0].AsText()));
+int IsDeclaredBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  result.SetInteger(context.Script().Variables().FindScope(arguments[0].AsText()));
   return 0;
 }
 

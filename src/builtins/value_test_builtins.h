@@ -2,17 +2,17 @@
 // The built-ins that look at values and variables: the kind tests, UBOUND, SETERROR and
 // ISDECLARED.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int IsArrayBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IsStringBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IsIntBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IsFloatBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IsNumberBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int UBoundBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int SetErrorBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int IsDeclaredBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int IsArrayBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IsStringBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IsIntBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IsFloatBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IsNumberBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int UBoundBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int SetErrorBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int IsDeclaredBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

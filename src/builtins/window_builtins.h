@@ -3,27 +3,27 @@
 // activation, closing, ending its program, showing, moving, retitling, topmost; and the title
 // of the engine's own host window.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int WinExistsBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WinActiveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WinActivateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinExistsBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WinActiveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WinActivateBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result);
-int WinCloseBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WinKillBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int WinCloseBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WinKillBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 // WINSETSTATE and WINSHOW.
-int WinSetStateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinSetStateBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result);
-int WinMoveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WinSetTitleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinMoveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WinSetTitleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result);
-int WinSetOnTopBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinSetOnTopBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result);
-int HostWinGetTitleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int HostWinGetTitleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
-int HostWinSetTitleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int HostWinSetTitleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
 
 }  // namespace tavrix

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "builtins/window_match.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/window_system.h"
 
 namespace tavrix {
@@ -13,9 +13,9 @@ namespace {
 
 constexpr size_t kTextLimit = 32767;
 
-WindowId FindWindow(ScriptEngine& engine, const BuiltinArguments& arguments) {
-  SetSearch(engine, arguments);
-  return MatchWindow(engine);
+WindowId FindWindow(BuiltinContext& context, const BuiltinArguments& arguments) {
+  SetSearch(context, arguments);
+  return MatchWindow(context);
 }
 
 // Appends a line to a listing that may not pass kTextLimit characters.
@@ -38,27 +38,27 @@ void SetIntegerArray(Variant& result, std::initializer_list<int32_t> values) {
 }  // namespace
 
 // A window that is not there has no title: the value is empty and the error value is set.
-int WinGetTitleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetTitleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
-  const WindowId window = FindWindow(engine, arguments);
+  const WindowId window = FindWindow(context, arguments);
   if (window == 0) {
-    engine.SetError(1);
+    context.SetError(1);
     result = Variant::String("");
     return 0;
   }
-  result = Variant::String(engine.Windows().Caption(window, kTextLimit));
+  result = Variant::String(context.Windows().Caption(window, kTextLimit));
   return 0;
 }
 
-int WinGetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  const WindowId window = FindWindow(engine, arguments);
+int WinGetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  const WindowId window = FindWindow(context, arguments);
   if (window == 0) {
-    engine.SetError(1);
+    context.SetError(1);
     result = Variant::String("");
     return 0;
   }
-  WindowSystem& windows = engine.Windows();
-  const bool hiddenToo = engine.Options().WinDetectHiddenText != 0;
+  WindowSystem& windows = context.Windows();
+  const bool hiddenToo = context.Options().WinDetectHiddenText != 0;
   std::string listing;
   for (WindowId child : windows.Descendants(window)) {
     if (!hiddenToo && !windows.IsVisible(child)) continue;
@@ -71,14 +71,14 @@ int WinGetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, V
   return 0;
 }
 
-int WinGetClassListBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetClassListBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result) {
-  const WindowId window = FindWindow(engine, arguments);
+  const WindowId window = FindWindow(context, arguments);
   if (window == 0) {
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
-  WindowSystem& windows = engine.Windows();
+  WindowSystem& windows = context.Windows();
   std::string listing;
   for (WindowId child : windows.Descendants(window)) {
     AppendLine(listing, windows.ClassName(child));
@@ -88,34 +88,34 @@ int WinGetClassListBuiltin(ScriptEngine& engine, const BuiltinArguments& argumen
   return 0;
 }
 
-int WinGetPosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  const WindowId window = FindWindow(engine, arguments);
+int WinGetPosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  const WindowId window = FindWindow(context, arguments);
   WindowRect rect;
-  if (window == 0 || !engine.Windows().Rect(window, rect)) {
-    engine.SetError(1);
+  if (window == 0 || !context.Windows().Rect(window, rect)) {
+    context.SetError(1);
     return 0;
   }
   SetIntegerArray(result, {rect.left, rect.top, rect.Width(), rect.Height()});
   return 0;
 }
 
-int WinGetClientSizeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetClientSizeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result) {
-  const WindowId window = FindWindow(engine, arguments);
+  const WindowId window = FindWindow(context, arguments);
   WindowRect rect;
-  if (window == 0 || !engine.Windows().ClientRect(window, rect)) {
-    engine.SetError(1);
+  if (window == 0 || !context.Windows().ClientRect(window, rect)) {
+    context.SetError(1);
     return 0;
   }
   SetIntegerArray(result, {rect.Width(), rect.Height()});
   return 0;
 }
 
-int WinGetHandleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetHandleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result) {
-  const WindowId window = FindWindow(engine, arguments);
+  const WindowId window = FindWindow(context, arguments);
   if (window == 0) {
-    engine.SetError(1);
+    context.SetError(1);
     result = Variant::String("");
     return 0;
   }
@@ -123,15 +123,15 @@ int WinGetHandleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
   return 0;
 }
 
-int WinGetStateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetStateBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                        Variant& result) {
-  const WindowId window = FindWindow(engine, arguments);
+  const WindowId window = FindWindow(context, arguments);
   if (window == 0) {
-    engine.SetError(1);
+    context.SetError(1);
     result = Variant::Integer(0);
     return 0;
   }
-  WindowSystem& windows = engine.Windows();
+  WindowSystem& windows = context.Windows();
   int32_t state = 1;
   if (windows.IsVisible(window)) state += 2;
   if (windows.IsEnabled(window)) state += 4;

@@ -2,19 +2,19 @@
 // The built-ins that read one window found by title and text: title, child texts, child
 // classes, position, client size, handle and state.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int WinGetTitleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WinGetTextBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WinGetClassListBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetTitleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WinGetTextBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WinGetClassListBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                            Variant& result);
-int WinGetPosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
-int WinGetClientSizeBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetPosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
+int WinGetClientSizeBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result);
-int WinGetHandleBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetHandleBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result);
-int WinGetStateBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result);
+int WinGetStateBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result);
 
 }  // namespace tavrix

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "builtins/ascii_case.h"
-#include "engine/script_engine.h"
+#include "builtins/builtin_shared_state.h"
+#include "engine/builtin_context.h"
 #include "platform/window_system.h"
 
 namespace tavrix {
@@ -38,10 +39,10 @@ bool TitleMatches(WindowSystem& windows, WindowId candidate, const std::string& 
 }
 
 // The text is looked for in the candidate's descendants only, never in its own title.
-bool TextMatches(ScriptEngine& engine, WindowId candidate, const std::string& text) {
+bool TextMatches(BuiltinContext& context, WindowId candidate, const std::string& text) {
   if (text.empty()) return true;
-  WindowSystem& windows = engine.Windows();
-  const EngineOptions& options = engine.Options();
+  WindowSystem& windows = context.Windows();
+  const EngineOptions& options = context.Options();
   const bool askWindows = options.WinTextMatchMode != 2;
   if (askWindows && !WindowAnswers(windows, candidate)) return false;
   for (WindowId child : windows.Descendants(candidate)) {
@@ -57,23 +58,23 @@ bool TextMatches(ScriptEngine& engine, WindowId candidate, const std::string& te
   return false;
 }
 
-WindowId Remember(ScriptEngine& engine, WindowId window) {
-  if (window != 0) engine.Search().remembered = window;
+WindowId Remember(BuiltinContext& context, WindowId window) {
+  if (window != 0) SharedState(context).Search().remembered = window;
   return window;
 }
 
 }  // namespace
 
-void SetSearch(ScriptEngine& engine, const BuiltinArguments& arguments) {
-  WindowSearch& search = engine.Search();
+void SetSearch(BuiltinContext& context, const BuiltinArguments& arguments) {
+  WindowSearch& search = SharedState(context).Search();
   search.title = arguments[0].AsText();
   search.text = arguments.Count() >= 2 ? arguments[1].AsText() : std::string();
 }
 
-WindowId MatchWindow(ScriptEngine& engine) {
-  WindowSystem& windows = engine.Windows();
-  const WindowSearch& search = engine.Search();
-  const EngineOptions& options = engine.Options();
+WindowId MatchWindow(BuiltinContext& context) {
+  WindowSystem& windows = context.Windows();
+  const WindowSearch& search = SharedState(context).Search();
+  const EngineOptions& options = context.Options();
   const int32_t mode = options.WinTitleMatchMode;
   if (mode == 4) {
     if (search.title.empty() || EqualsIgnoringCase(search.title, "last")) {
@@ -81,32 +82,32 @@ WindowId MatchWindow(ScriptEngine& engine) {
       return windows.Exists(search.remembered) ? search.remembered : 0;
     }
     if (EqualsIgnoringCase(search.title, "active")) {
-      return Remember(engine, windows.ForegroundWindow());
+      return Remember(context, windows.ForegroundWindow());
     }
   } else if (search.title.empty() && search.text.empty()) {
-    return Remember(engine, windows.ForegroundWindow());
+    return Remember(context, windows.ForegroundWindow());
   }
   const std::vector<WindowId> candidates = options.WinSearchChildren != 0
                                                ? windows.Descendants(0)
                                                : windows.TopLevelWindows();
   for (WindowId candidate : candidates) {
     if (TitleMatches(windows, candidate, search.title, mode) &&
-        TextMatches(engine, candidate, search.text)) {
-      return Remember(engine, candidate);
+        TextMatches(context, candidate, search.text)) {
+      return Remember(context, candidate);
     }
   }
   return 0;
 }
 
-WindowId MatchWindow(ScriptEngine& engine, std::string_view title, std::string_view text) {
-  WindowSearch& search = engine.Search();
+WindowId MatchWindow(BuiltinContext& context, std::string_view title, std::string_view text) {
+  WindowSearch& search = SharedState(context).Search();
   search.title = title;
   search.text = text;
-  return MatchWindow(engine);
+  return MatchWindow(context);
 }
 
-bool ForceActivate(ScriptEngine& engine, WindowId window) {
-  WindowSystem& windows = engine.Windows();
+bool ForceActivate(BuiltinContext& context, WindowId window) {
+  WindowSystem& windows = context.Windows();
   WindowId foreground = windows.ForegroundWindow();
   if (foreground == 0) foreground = windows.FindByClass("Shell_TrayWnd");
   if (window == foreground) return true;
@@ -137,7 +138,7 @@ bool ForceActivate(ScriptEngine& engine, WindowId window) {
   bool done = windows.SetForeground(window);
   if (!done) {
     // A program that has just had keyboard input may take the foreground.
-    KeyboardInput& keyboard = engine.KeyboardPort();
+    KeyboardInput& keyboard = context.KeyboardPort();
     const uint16_t scanCode = keyboard.ScanCode(kAltKey);
     for (bool release : {false, true, false, true}) {
       keyboard.Inject({kAltKey, scanCode, false, release});
@@ -161,16 +162,16 @@ bool WindowAnswers(WindowSystem& windows, WindowId window) {
   return windows.Responds(window, kHungWindowTimeout);
 }
 
-bool WindowWaitConditionMet(ScriptEngine& engine, int32_t kind) {
-  const WindowId found = MatchWindow(engine);
-  const bool active = found != 0 && found == engine.Windows().ForegroundWindow();
-  switch (kind) {
-    case kWaitWindowExists: return found != 0;
-    case kWaitWindowClosed: return found == 0;
-    case kWaitWindowActive: return active;
-    case kWaitWindowNotActive: return !active;
-    default: return false;
+bool WindowWaitConditionMet(BuiltinContext& context, WindowWait wait) {
+  const WindowId found = MatchWindow(context);
+  const bool active = found != 0 && found == context.Windows().ForegroundWindow();
+  switch (wait) {
+    case WindowWait::kExists: return found != 0;
+    case WindowWait::kClosed: return found == 0;
+    case WindowWait::kActive: return active;
+    case WindowWait::kNotActive: return !active;
   }
+  return false;
 }
 
 }  // namespace tavrix

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "builtins/window_match.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 #include "platform/window_system.h"
 
 namespace tavrix {
@@ -36,23 +36,23 @@ uint32_t MenuCommand(const WindowSystem& windows, MenuId menu, const BuiltinArgu
 }
 
 // Posts a command to the taskbar; false when there is no taskbar to take it.
-bool CommandTaskbar(ScriptEngine& engine, uintptr_t command) {
-  WindowSystem& windows = engine.Windows();
+bool CommandTaskbar(BuiltinContext& context, uintptr_t command) {
+  WindowSystem& windows = context.Windows();
   const WindowId taskbar = windows.FindByClass("Shell_TrayWnd");
   const bool posted = taskbar != 0 && windows.Post(taskbar, kCommandMessage, command, 0);
-  engine.HostClock().PreciseSleep(engine.Options().WinWaitDelay);
+  context.HostClock().PreciseSleep(context.Options().WinWaitDelay);
   return posted;
 }
 
 }  // namespace
 
-int WinMenuSelectItemBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinMenuSelectItemBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                              Variant& result) {
   result = Variant::Integer(0);
-  SetSearch(engine, arguments);
-  const WindowId window = MatchWindow(engine);
+  SetSearch(context, arguments);
+  const WindowId window = MatchWindow(context);
   if (window == 0) return 0;
-  WindowSystem& windows = engine.Windows();
+  WindowSystem& windows = context.Windows();
   const uint32_t command = MenuCommand(windows, windows.MenuBar(window), arguments);
   if (command == 0) return 0;
   // Joined to the window's input, as if the user had chosen the item there.
@@ -66,19 +66,19 @@ int WinMenuSelectItemBuiltin(ScriptEngine& engine, const BuiltinArguments& argum
   return 0;
 }
 
-int WinGetCaretPosBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
-  WindowSystem& windows = engine.Windows();
+int WinGetCaretPosBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
+  WindowSystem& windows = context.Windows();
   const WindowId foreground = windows.ForegroundWindow();
   WindowId owner = 0;
   ScreenPoint point;
   if (foreground == 0 || !windows.Caret(windows.WindowThread(foreground), owner, point)) {
-    engine.SetError(1);
+    context.SetError(1);
     return 0;
   }
   // The caret sits in its own window's client area, often a control inside the foreground
   // window: through the screen into the foreground window's client area when asked.
   point = windows.ClientToScreen(owner, point);
-  if (engine.Options().CaretCoordMode != 1) point = windows.ScreenToClient(foreground, point);
+  if (context.Options().CaretCoordMode != 1) point = windows.ScreenToClient(foreground, point);
   const int32_t sizes[] = {2};
   if (!result.MakeArray(sizes)) return 0;
   const int32_t first[] = {0};
@@ -88,17 +88,17 @@ int WinGetCaretPosBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant
   return 0;
 }
 
-int WinMinimizeAllBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
-  if (!CommandTaskbar(engine, kMinimizeAllCommand)) {
-    engine.SetError(1);
+int WinMinimizeAllBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
+  if (!CommandTaskbar(context, kMinimizeAllCommand)) {
+    context.SetError(1);
     result = Variant::Integer(0);
   }
   return 0;
 }
 
-int WinMinimizeAllUndoBuiltin(ScriptEngine& engine, const BuiltinArguments&, Variant& result) {
-  if (!CommandTaskbar(engine, kUndoMinimizeAllCommand)) {
-    engine.SetError(1);
+int WinMinimizeAllUndoBuiltin(BuiltinContext& context, const BuiltinArguments&, Variant& result) {
+  if (!CommandTaskbar(context, kUndoMinimizeAllCommand)) {
+    context.SetError(1);
     result = Variant::Integer(0);
   }
   return 0;

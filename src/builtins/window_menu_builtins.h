@@ -2,17 +2,17 @@
 // Built-ins that reach past one window's frame: choosing a menu bar command, the caret of the
 // foreground window, and minimising every window through the taskbar.
 
-#include "builtins/builtin_handlers.h"
+#include "engine/builtin_registry.h"
 
 namespace tavrix {
 
-int WinMenuSelectItemBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinMenuSelectItemBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                              Variant& result);
-int WinGetCaretPosBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinGetCaretPosBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int WinMinimizeAllBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinMinimizeAllBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                           Variant& result);
-int WinMinimizeAllUndoBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinMinimizeAllUndoBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                               Variant& result);
 
 }  // namespace tavrix

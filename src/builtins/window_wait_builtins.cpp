@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "builtins/window_match.h"
-#include "engine/script_engine.h"
+#include "engine/builtin_context.h"
 
 namespace tavrix {
 namespace {
@@ -17,33 +17,46 @@ uint32_t TimeoutArgument(const BuiltinArguments& arguments) {
   return static_cast<uint32_t>(milliseconds);
 }
 
-int WaitForWindow(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result,
-                  int32_t kind) {
-  SetSearch(engine, arguments);
-  result = engine.WaitFor(kind, TimeoutArgument(arguments));
-  if (result.AsInteger() == 1) engine.HostClock().PreciseSleep(engine.Options().WinWaitDelay);
+// The window that the call's search names reaching a state. The search is the built-ins'
+// shared one, which a function run during the wait leaves as it was.
+class WindowState final : public WaitCondition {
+ public:
+  WindowState(BuiltinContext& context, WindowWait wait) : context_(context), wait_(wait) {}
+  bool Met(Variant&) override { return WindowWaitConditionMet(context_, wait_); }
+
+ private:
+  BuiltinContext& context_;
+  WindowWait wait_;
+};
+
+int WaitForWindow(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result,
+                  WindowWait wait) {
+  SetSearch(context, arguments);
+  WindowState state(context, wait);
+  result = context.Wait(state, TimeoutArgument(arguments));
+  if (result.AsInteger() == 1) context.HostClock().PreciseSleep(context.Options().WinWaitDelay);
   return 0;
 }
 
 }  // namespace
 
-int WinWaitBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments, Variant& result) {
-  return WaitForWindow(engine, arguments, result, kWaitWindowExists);
+int WinWaitBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  return WaitForWindow(context, arguments, result, WindowWait::kExists);
 }
 
-int WinWaitCloseBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinWaitCloseBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                         Variant& result) {
-  return WaitForWindow(engine, arguments, result, kWaitWindowClosed);
+  return WaitForWindow(context, arguments, result, WindowWait::kClosed);
 }
 
-int WinWaitActiveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinWaitActiveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                          Variant& result) {
-  return WaitForWindow(engine, arguments, result, kWaitWindowActive);
+  return WaitForWindow(context, arguments, result, WindowWait::kActive);
 }
 
-int WinWaitNotActiveBuiltin(ScriptEngine& engine, const BuiltinArguments& arguments,
+int WinWaitNotActiveBuiltin(BuiltinContext& context, const BuiltinArguments& arguments,
                             Variant& result) {
-  return WaitForWindow(engine, arguments, result, kWaitWindowNotActive);
+  return WaitForWindow(context, arguments, result, WindowWait::kNotActive);
 }
 
 }  // namespace tavrix

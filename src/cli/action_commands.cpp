@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/robot_file.h"
-#include "app/text_file.h"
+#include "base/text_lines.h"
 #include "cli/check_command.h"
 #include "editor/action.h"
 

@@ -31,7 +31,8 @@ class PrintingReporter final : public ErrorReporter {
 
 }  // namespace
 
-int CheckRobotScript(const std::string& path, const Environment& environment, std::ostream& errors) {
+int CheckRobotScript(const std::string& path, const Environment& environment,
+                     const BuiltinRegistry& builtins, std::ostream& errors) {
   ScriptLineStore store;
   if (!store.LoadRobotScript(path)) {
     errors << "tavrix-run: cannot read a [Script] section from " << path << "\n";
@@ -41,7 +42,7 @@ int CheckRobotScript(const std::string& path, const Environment& environment, st
 
   PrintingReporter reporter(store, errors);
   // Environment strings are expanded only when a script turns the option on while it runs.
-  const TokeniseContext context{reporter, environment, false};
+  const TokeniseContext context{reporter, environment, builtins, false};
   TokenList tokens;
   for (int32_t index = 1; index <= store.Count(); ++index) {
     reporter.SetLine(index);

@@ -3,8 +3,11 @@
 #include <cstring>
 #include <iostream>
 
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "cli/action_commands.h"
 #include "cli/check_command.h"
+#include "cli/console_report_display.h"
 #include "cli/run_command.h"
 #include "platform/host_engine_services.h"
 #include "platform/system_info.h"
@@ -79,9 +82,16 @@ int main(int argc, char** argv) {
     case Mode::Globals:
     case Mode::Check: break;
   }
-  return tavrix::RunRobotScript(path, mode == Mode::Check, tavrix::HostMessagePump(),
-                                tavrix::HostClock(), tavrix::HostEnvironment(),
-                                tavrix::HostSystemInfo(), tavrix::HostKeyboardInput(),
-                                tavrix::HostMouseInput(), tavrix::HostScriptHotkeys(), std::cerr,
-                                mode == Mode::Globals ? &std::cout : nullptr);
+  // The program's own choice of every port, and the built-ins it hands to the engine.
+  using namespace tavrix;
+  ConsoleReportDisplay reports(std::cerr);
+  const EngineHost host{HostMessagePump(),   HostClock(),        reports,
+                        HostEnvironment(),   HostSystemInfo(),   HostKeyboardInput(),
+                        HostMouseInput(),    HostScriptHotkeys(), HostRegistry(),
+                        HostProcesses(),     HostScreenPixels(), HostScriptWindows(),
+                        HostWindowSystem(),  HostControlSystem()};
+  BuiltinSharedState builtinState;
+  return RunRobotScript(path, mode == Mode::Check, host, reports,
+                        {StandardBuiltins(), builtinState}, std::cerr,
+                        mode == Mode::Globals ? &std::cout : nullptr);
 }

@@ -8,32 +8,13 @@
 #include "engine/script_engine.h"
 
 namespace tavrix {
-namespace {
 
-// Error reports go to the console, each followed by an empty line.
-class ConsoleReportDisplay final : public ReportDisplay {
- public:
-  explicit ConsoleReportDisplay(std::ostream& out) : out_(out) {}
-  void ShowError(std::string_view, std::string_view text) override {
-    out_ << text << "\n\n";
-    ++count_;
-  }
-  int Count() const { return count_; }
-
- private:
-  std::ostream& out_;
-  int count_ = 0;
-};
-
-}  // namespace
-
-int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
-                   const Environment& environment, const SystemInfo& system,
-                   KeyboardInput& keyboard, MouseInput& mouse, ScriptHotkeyHost& hotkeys,
+int RunRobotScript(const std::string& path, bool checkOnly, const EngineHost& host,
+                   const ConsoleReportDisplay& reports, const BuiltinLibrary& builtins,
                    std::ostream& errors, std::ostream* globals) {
   if (checkOnly) {
     // Every lexical error first, then what preparation would refuse.
-    int status = CheckRobotScript(path, environment, errors);
+    int status = CheckRobotScript(path, host.environment, builtins.registry, errors);
     if (status != kCheckClean) return status;
   }
   ScriptLineStore store;
@@ -43,9 +24,7 @@ int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& message
   }
 
   VariableTable variables;
-  ConsoleReportDisplay reports(errors);
-  ScriptEngine engine(store, variables,
-                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys});
+  ScriptEngine engine(store, variables, host, builtins);
   if (checkOnly) {
     store.BuildIndex();
     engine.Prepare(path);

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli/console_report_display.h"
+#include "engine/script_engine.h"
 #include "platform/engine_host.h"
 
 namespace tavrix {
@@ -19,10 +21,10 @@ inline constexpr int kRunInterrupted = 130;
 // kRunInterrupted after a stop from the console. With `checkOnly`, every line is tokenised and
 // the preparation checks (function definitions and called names) are made, but no line runs.
 // With a `globals` stream, the global variables are listed there after the runs (also after an
-// error report or a stop).
-int RunRobotScript(const std::string& path, bool checkOnly, MessagePump& messages, Clock& clock,
-                   const Environment& environment, const SystemInfo& system,
-                   KeyboardInput& keyboard, MouseInput& mouse, ScriptHotkeyHost& hotkeys,
+// error report or a stop). The engine shows its reports on `host`'s display, which is
+// `reports`; `errors` takes the messages of the runner itself.
+int RunRobotScript(const std::string& path, bool checkOnly, const EngineHost& host,
+                   const ConsoleReportDisplay& reports, const BuiltinLibrary& builtins,
                    std::ostream& errors, std::ostream* globals = nullptr);
 
 }  // namespace tavrix

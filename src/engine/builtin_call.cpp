@@ -1,8 +1,6 @@
 // Calling a built-in function: the argument list, the count check and the dispatch.
 
-#include "builtins/builtin_handlers.h"
 #include "engine/messages.h"
-#include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
 
 namespace tavrix {
@@ -66,7 +64,7 @@ int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position,
     }
   }
 
-  const BuiltinEntry& entry = BuiltinTable[index];
+  const BuiltinEntry& entry = builtins_.Entry(index);
   if (arguments.size() < entry.minParams || arguments.size() > entry.maxParams) {
     ReportError(kErrorParameterCount, name.column);
     return 1;
@@ -77,7 +75,7 @@ int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position,
 int ScriptEngine::CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result) {
   result = Variant::Integer(1);
   ErrorCode = 0;
-  return BuiltinHandlerFor(index)(*this, BuiltinArguments(arguments), result);
+  return builtins_.Entry(index).handler(builtinContext_, BuiltinArguments(arguments), result);
 }
 
 }  // namespace tavrix

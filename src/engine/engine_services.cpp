@@ -1,5 +1,6 @@
-// What the engine does for built-ins beyond one line: calling functions by name, pausing with
-// the run loop alive, and the script hotkey and AdLib functions that interrupt a script.
+// What the engine does for built-ins beyond one line: calling functions by name, pausing and
+// waiting for a condition with the run loop alive, and the script hotkey and AdLib functions
+// that interrupt a script.
 
 #include "engine/script_engine.h"
 
@@ -23,6 +24,22 @@ void ScriptEngine::CallWithoutArguments(const FunctionDefinition& function, Vari
 }
 
 void ScriptEngine::Delay(uint32_t milliseconds) { WaitFor(kWaitDelay, milliseconds); }
+
+Variant ScriptEngine::Wait(WaitCondition& condition, uint32_t timeoutMilliseconds) {
+  waitCondition_ = &condition;
+  Variant result = WaitFor(kWaitCondition, timeoutMilliseconds);
+  waitCondition_ = nullptr;
+  return result;
+}
+
+void ScriptEngine::ServiceWaitCondition() {
+  if (waitCondition_->Met(ReturnValue)) {
+    ReturnFlag = true;
+    RunState = kRunning;
+  } else if (waitCondition_->CheckedBeforePause()) {
+    host_.clock.Sleep(10);
+  }
+}
 
 Variant ScriptEngine::WaitFor(int32_t kind, uint32_t timeoutMilliseconds) {
   // The wait's execution runs no line, but it must give the line position back as it was.

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <new>
 
-#include "builtins/window_match.h"
 #include "engine/messages.h"
 #include "engine/script_engine.h"
 #include "engine/tokeniser.h"
@@ -12,15 +11,20 @@
 
 namespace tavrix {
 
-ScriptEngine::ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host)
+ScriptEngine::ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host,
+                           const BuiltinLibrary& builtins)
     : store_(store),
       variables_(variables),
       host_(host),
       keySender_(host.keyboard, host.clock, &StopFlag),
+      builtins_(builtins.registry),
+      builtinState_(builtins.state),
+      builtinContext_(*this, host_, options_, keySender_, builtins.state),
       version_(MakeVersionRecord(host.system.Version())) {}
 
 int ScriptEngine::Tokenise(std::string_view text, TokenList& tokens) {
-  return tavrix::Tokenise(text, tokens, {*this, host_.environment, options_.ExpandEnvStrings != 0});
+  return tavrix::Tokenise(text, tokens, {*this, host_.environment, builtins_,
+                                    options_.ExpandEnvStrings != 0});
 }
 
 const TokenList* ScriptEngine::LineTokens(int32_t index, TokenList& scratch) {
@@ -55,7 +59,7 @@ int ScriptEngine::Prepare(const std::string& robotPath) {
   scriptFileName_ = scriptPath_.substr(separator);
   scriptDirectory_ = scriptPath_.substr(0, separator > 0 ? separator - 1 : 0);
 
-  random_.SeedFromClock();
+  builtinState_.ScriptPrepared();
   StopFlag.store(false);
   return 0;
 }
@@ -110,11 +114,10 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool restoreErrorCode) {
   const int32_t savedErrorCode = ErrorCode;
   const uint32_t savedWaitStart = waitStart_;
   const uint32_t savedWaitTimeout = waitTimeout_;
-  StartedProcess* const savedWaitedProgram = waitedProgram_;
-  const std::string savedWaitedProcess = waitedProcess_;
+  WaitCondition* const savedWaitCondition = waitCondition_;
   // A hotkey or AdLib function that searches for windows must not change an interrupted
   // wait's search.
-  const WindowSearch savedWindowSearch = windowSearch_;
+  builtinState_.NestedExecutionBegins();
   const int32_t savedIfDepth = ifStack_.Depth();
   const int32_t savedLoopDepth = loopStack_.Depth();
   const int32_t savedSelectDepth = selectStack_.Depth();
@@ -128,9 +131,8 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool restoreErrorCode) {
   nextLine_ = savedNextLine;
   waitStart_ = savedWaitStart;
   waitTimeout_ = savedWaitTimeout;
-  waitedProgram_ = savedWaitedProgram;
-  waitedProcess_ = savedWaitedProcess;
-  windowSearch_ = savedWindowSearch;
+  waitCondition_ = savedWaitCondition;
+  builtinState_.NestedExecutionEnds();
   if (restoreErrorCode) ErrorCode = savedErrorCode;
   return status;
 }
@@ -147,8 +149,8 @@ bool ScriptEngine::ServiceEvents() {
     RunState = kStopping;
     return true;
   }
-  if (RunState == kWaitProcessExit) {
-    ServiceProgramExitWait();
+  if (RunState == kWaitCondition && waitCondition_->CheckedBeforePause()) {
+    ServiceWaitCondition();
     return true;
   }
   // A wait: every turn sleeps, then checks the time-out (0 means none).
@@ -160,13 +162,7 @@ bool ScriptEngine::ServiceEvents() {
     RunState = kRunning;
     return true;
   }
-  if (RunState >= kWaitWindowExists && RunState <= kWaitWindowNotActive &&
-      WindowWaitConditionMet(*this, RunState)) {
-    ReturnFlag = true;
-    RunState = kRunning;
-    return true;
-  }
-  if (RunState == kWaitProcessExists || RunState == kWaitProcessClosed) ServiceProcessWait();
+  if (RunState == kWaitCondition) ServiceWaitCondition();
   return true;
 }
 

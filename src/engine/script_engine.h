@@ -6,7 +6,6 @@
 #include <memory>
 #include <atomic>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,40 +14,27 @@
 
 #include "engine/block_partner_cache.h"
 #include "engine/block_stack.h"
+#include "engine/builtin_context.h"
+#include "engine/builtin_registry.h"
 #include "engine/error_reporter.h"
 #include "engine/expression_program.h"
-#include "engine/file_handle_table.h"
 #include "engine/frame_layout.h"
+#include "engine/function_definition.h"
 #include "engine/keyword_table.h"
 #include "engine/line_token_cache.h"
 #include "engine/operators.h"
 #include "engine/options.h"
-#include "engine/random_generator.h"
 #include "engine/script_line_store.h"
+#include "engine/script_services.h"
 #include "engine/tag_table.h"
 #include "engine/token.h"
 #include "engine/variable_table.h"
 #include "engine/variant.h"
 #include "engine/version_record.h"
-#include "engine/window_search.h"
 #include "keyboard/key_sender.h"
 #include "platform/engine_host.h"
 
 namespace tavrix {
-
-// Values of RunState: running, stopping, and the waits of blocking built-ins.
-enum RunStateCode : int32_t {
-  kRunning = 0,
-  kStopping = 1,
-  kWaitDelay = 2,
-  kWaitWindowExists = 3,
-  kWaitWindowClosed = 4,
-  kWaitWindowActive = 5,
-  kWaitWindowNotActive = 6,
-  kWaitProcessExit = 7,
-  kWaitProcessExists = 8,
-  kWaitProcessClosed = 9,
-};
 
 inline constexpr int32_t kCallDepthLimit = 384;
 // Expressions evaluated inside one another at once: operands that call functions or read
@@ -71,35 +57,10 @@ class SubscriptList {
   size_t count_ = 0;
 };
 
-struct FunctionParameter {
-  std::string name;
-  bool byReference;
-};
-
-// The function AdLib runs between lines and during waits.
-struct AdLibState {
-  std::string function;  // upper case
-  uint32_t interval = 250;
-  uint32_t lastRun = 0;
-  bool enabled = false;
-  bool running = false;
-};
-
-inline constexpr size_t kScriptHotkeySlots = 64;
-
-// A script hotkey: its slot number is the system hotkey's identifier.
-struct ScriptHotkeySlot {
-  bool used = false;
-  uint32_t keyIdentifier = 0;  // modifier bits in the low word, virtual key in the high word
-  std::string function;        // upper case
-};
-
-struct FunctionDefinition {
-  std::string name;  // upper case
-  int32_t funcLine;
-  std::vector<FunctionParameter> parameters;  // read from the definition line before the run
-  int32_t endLine;
-  FrameLayout layout;  // its parameters, then the other names of its lines
+// The built-ins a program hands to the engine: their table and the state they keep.
+struct BuiltinLibrary {
+  const BuiltinRegistry& registry;
+  BuiltinState& state;
 };
 
 // The argument tokens of a call site, ending with an end-of-line token, and the position
@@ -109,9 +70,10 @@ struct CallArguments {
   size_t endPosition;
 };
 
-class ScriptEngine final : public ErrorReporter {
+class ScriptEngine final : public ErrorReporter, public ScriptServices {
  public:
-  ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host);
+  ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host,
+               const BuiltinLibrary& builtins);
 
   // Readies the script in the store for a run: functions, calls, paths. 0, or 1 after a report.
   int Prepare(const std::string& robotPath);
@@ -123,14 +85,14 @@ class ScriptEngine final : public ErrorReporter {
 
   // Stops the run before its next line; may be called from any thread.
   void SetStop() { StopFlag.store(true); }
-  bool StopRequested() const { return StopFlag.load(); }
+  bool StopRequested() const override { return StopFlag.load(); }
   // Set for good once the run loop took the program's quit message.
   bool ShuttingDown() const { return shuttingDown_; }
 
   void ReportError(int messageNumber, int column) override;
-  void ReportErrorDetail(int messageNumber, std::string_view detail);
+  void ReportErrorDetail(int messageNumber, std::string_view detail) override;
   // A report without a column marker whose message is not one of the numbered ones.
-  void ReportMessage(std::string_view message);
+  void ReportMessage(std::string_view message) override;
 
   int Tokenise(std::string_view text, TokenList& tokens);
   // The tokens of script line `index`: kept ones when they cannot differ from a fresh split
@@ -145,62 +107,33 @@ class ScriptEngine final : public ErrorReporter {
   // Off: every expression is evaluated by the token walker, the reference the compiled form is
   // checked against.
   void SetCompileExpressions(bool on) { compileExpressions_ = on; }
+  // Calls the built-in at `index` of the registry with evaluated arguments, as a call in the
+  // script does once their count is checked.
+  int CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result);
 
-  void SetError(int32_t code) { ErrorCode = code; }
+  void SetError(int32_t code) override { ErrorCode = code; }
   int32_t GetErrorCode() const { return ErrorCode; }
-  int32_t GetRunState() const { return RunState; }
-  EngineOptions& Options() { return options_; }
-  VariableTable& Variables() { return variables_; }
-  RandomGenerator& Random() { return random_; }
-  Clock& HostClock() { return host_.clock; }
+  int32_t GetRunState() const override { return RunState; }
+  VariableTable& Variables() override { return variables_; }
 
   // Engine services for the built-ins.
-  const FunctionDefinition* FindFunctionByName(std::string_view name) const;
-  // Runs a user function with no arguments in a new local scope; `result` is its return value.
-  void CallWithoutArguments(const FunctionDefinition& function, Variant& result);
-  // Pauses the script for `milliseconds` (wait kind 2) while messages, script hotkeys and
-  // AdLib are serviced.
-  void Delay(uint32_t milliseconds);
-  // Runs the wait loop for a wait kind until the wait ends or the time-out (0: none) passes;
-  // the result is left in ReturnValue and returned.
-  Variant WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
-  // Waits (kind 7) until a started program ends; its exit code becomes the wait's result.
-  void WaitForProgramExit(StartedProcess& program);
-  // Waits (kind 8 or 9) until a process of that name or identifier exists, or no longer does;
-  // the result is 1, or 0 when the time-out (0: none) passed first. A process list that
-  // cannot be had stops the script with a report.
-  void WaitForProcess(int32_t kind, const std::string& process, uint32_t timeoutMilliseconds);
-  // What the last wait left as its result.
-  const Variant& WaitResult() const { return ReturnValue; }
-  AdLibState& AdLib() { return adLib_; }
-  std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() { return hotkeySlots_; }
-  ScriptHotkeyHost& Hotkeys() { return host_.hotkeys; }
-  const KeyboardLayout& Layout() const { return host_.keyboard; }
-  KeySender& Keys() { return keySender_; }
-  MouseInput& Mouse() { return host_.mouse; }
+  const FunctionDefinition* FindFunctionByName(std::string_view name) const override;
+  void CallWithoutArguments(const FunctionDefinition& function, Variant& result) override;
+  void Delay(uint32_t milliseconds) override;
+  Variant Wait(WaitCondition& condition, uint32_t timeoutMilliseconds) override;
+  AdLibState& AdLib() override { return adLib_; }
+  std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() override {
+    return hotkeySlots_;
+  }
   // Lets go of every key and modifier the run's key sending left down; the runner calls it
   // after each run, however the run ended.
   void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }
-  Registry& RegistryPort() { return host_.registry; }
-  Processes& ProcessesPort() { return host_.processes; }
-  const Environment& EnvironmentPort() const { return host_.environment; }
-  const SystemInfo& System() const { return host_.system; }
-  // The credentials RUN and RUNWAIT start programs with; none: as the current user.
-  std::optional<RunAsCredentials>& RunAs() { return runAs_; }
-  ScreenPixels& Screen() { return host_.screen; }
-  ScriptWindows& PopupWindows() { return host_.scriptWindows; }
-  KeyboardInput& KeyboardPort() { return host_.keyboard; }
-  WindowSystem& Windows() { return host_.windows; }
-  ControlSystem& Controls() { return host_.controls; }
-  WindowSearch& Search() { return windowSearch_; }
-  // The window that stands for the engine's host program; 0 while it has none.
-  WindowId HostWindow() const { return hostWindow_; }
+  WindowId HostWindow() const override { return hostWindow_; }
   void SetHostWindow(WindowId window) { hostWindow_ = window; }
-  void SetBreakFlag(int32_t flag) { breakFlag_ = flag; }
+  void SetBreakFlag(int32_t flag) override { breakFlag_ = flag; }
   const std::string& ScriptPath() const { return scriptPath_; }
   const std::string& ScriptDirectory() const { return scriptDirectory_; }
   const std::string& ScriptFileName() const { return scriptFileName_; }
-  FileHandleTable& Files() { return files_; }
 
  private:
   // Expressions and calls.
@@ -212,7 +145,6 @@ class ScriptEngine final : public ErrorReporter {
   // The token walker: parses the expression as it evaluates it.
   int WalkExpression(const TokenList& tokens, size_t& position, Variant& result);
   int CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result);
-  int CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result);
   // The argument tokens of the call whose "(" is at `position`, which moves past its ")",
   // ending with an end-of-line token: kept per call site for kept lists, otherwise collected
   // into `scratch`. nullptr after error 11.
@@ -271,8 +203,11 @@ class ScriptEngine final : public ErrorReporter {
   bool ServiceEvents();
   bool ServiceScriptHotkey();
   bool ServiceAdLib();
-  void ServiceProgramExitWait();
-  void ServiceProcessWait();
+  // Runs the wait loop for a wait kind until the wait ends or the time-out (0: none) passes;
+  // the result is left in ReturnValue and returned.
+  Variant WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
+  // One turn of a wait for a condition; the turn is always consumed.
+  void ServiceWaitCondition();
   // Runs a hotkey or AdLib function in the middle of the script or of a wait, leaving the
   // interrupted state as it was; true when the function asked the script to stop.
   bool RunInterruptingFunction(const FunctionDefinition& function);
@@ -282,6 +217,9 @@ class ScriptEngine final : public ErrorReporter {
   EngineHost host_;
   EngineOptions options_;
   KeySender keySender_;
+  const BuiltinRegistry& builtins_;
+  BuiltinState& builtinState_;
+  BuiltinContext builtinContext_;
   const VersionRecord version_;  // read once, when the engine is made with the program
 
   std::atomic<bool> StopFlag{false};
@@ -301,17 +239,12 @@ class ScriptEngine final : public ErrorReporter {
   // Blocking built-ins' wait state.
   uint32_t waitStart_ = 0;
   uint32_t waitTimeout_ = 0;
-  StartedProcess* waitedProgram_ = nullptr;  // kind 7; owned by the waiting built-in
-  std::string waitedProcess_;                // kinds 8 and 9: a name or an identifier
-  std::optional<RunAsCredentials> runAs_;
-  WindowSearch windowSearch_;
+  WaitCondition* waitCondition_ = nullptr;  // owned by the waiting built-in
   WindowId hostWindow_ = 0;
 
-  RandomGenerator random_;
   AdLibState adLib_;
   std::array<ScriptHotkeySlot, kScriptHotkeySlots> hotkeySlots_;
   int32_t breakFlag_ = 1;
-  FileHandleTable files_;
 
   BlockStack ifStack_;
   BlockStack loopStack_;

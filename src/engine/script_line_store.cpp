@@ -1,6 +1,6 @@
 #include "engine/script_line_store.h"
 
-#include "app/text_file.h"
+#include "base/text_lines.h"
 
 namespace tavrix {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "builtins/builtin_table.h"
 #include "engine/keyword_table.h"
 #include "engine/number_text.h"
 
@@ -51,7 +50,8 @@ bool ScanNumber(std::string_view text, size_t& position, Variant& value) {
   return true;
 }
 
-void ScanWord(std::string_view text, size_t& position, TokenList& tokens, int32_t column) {
+void ScanWord(std::string_view text, size_t& position, TokenList& tokens, int32_t column,
+              const BuiltinRegistry& builtins) {
   size_t end = NameEnd(text, position);
   std::string word(text.substr(position, end - position));
   for (char& c : word) {
@@ -60,7 +60,7 @@ void ScanWord(std::string_view text, size_t& position, TokenList& tokens, int32_
   position = end;
   if (int keyword = LookupKeyword(word); keyword >= 0) {
     tokens.Append(TokenKind::Keyword, column).value.SetInteger(keyword);
-  } else if (int builtin = LookupBuiltin(word); builtin >= 0) {
+  } else if (int builtin = builtins.Find(word); builtin >= 0) {
     tokens.Append(TokenKind::BuiltinFunction, column).value.SetInteger(builtin);
   } else {
     tokens.Append(TokenKind::UserFunction, column).value.SetString(std::move(word));
@@ -169,7 +169,7 @@ int Tokenise(std::string_view text, TokenList& tokens, const TokeniseContext& co
       continue;
     }
     if (IsLetter(c) || c == '_') {
-      ScanWord(text, p, tokens, column);
+      ScanWord(text, p, tokens, column, context.builtins);
       continue;
     }
     if (c == '"' || c == '\'') {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/builtin_registry.h"
 #include "engine/error_reporter.h"
 #include "engine/messages.h"
 #include "engine/token.h"
@@ -14,6 +15,7 @@ namespace tavrix {
 struct TokeniseContext {
   ErrorReporter& reporter;
   const Environment& environment;
+  const BuiltinRegistry& builtins;  // the names that make function tokens
   bool expandEnvStrings;  // expand "%name%" in string literals
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/program_paths.h"
 #include "app/text_file.h"
+#include "base/text_lines.h"
 #include "platform/host_files.h"
 
 namespace tavrix {

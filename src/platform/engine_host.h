@@ -52,7 +52,8 @@ class ReportDisplay {
   virtual void ShowError(std::string_view caption, std::string_view text) = 0;
 };
 
-// The services handed to the engine when it is made; they outlive it.
+// The services handed to the engine when it is made; they outlive it. Only the programs'
+// composition roots choose the system's own; tests hand in simulated ones.
 struct EngineHost {
   MessagePump& messages;
   Clock& clock;
@@ -62,18 +63,14 @@ struct EngineHost {
   KeyboardInput& keyboard;
   MouseInput& mouse;
   ScriptHotkeyHost& hotkeys;
-  // Tests hand in an in-memory registry; everyone else uses the system's.
-  Registry& registry = HostRegistry();
-  // Tests hand in simulated processes; everyone else starts and watches real ones.
-  Processes& processes = HostProcesses();
+  Registry& registry;
+  Processes& processes;
   // The screen's pixels and the windows that scripts show (message boxes, tooltips, splash and
-  // progress windows): tests hand in simulated ones.
-  ScreenPixels& screen = HostScreenPixels();
-  ScriptWindows& scriptWindows = HostScriptWindows();
-  // Tests hand in a simulated desktop; everyone else uses the system's.
-  WindowSystem& windows = HostWindowSystem();
-  // Tests hand in simulated controls beside the simulated desktop.
-  ControlSystem& controls = HostControlSystem();
+  // progress windows).
+  ScreenPixels& screen;
+  ScriptWindows& scriptWindows;
+  WindowSystem& windows;
+  ControlSystem& controls;
 };
 
 }  // namespace tavrix

@@ -5,8 +5,6 @@
 #include <map>
 #include <set>
 
-#include "builtins/builtin_handlers.h"
-
 namespace tavrix {
 namespace {
 
@@ -17,22 +15,20 @@ TEST(BuiltinTable, NamesAreUniqueUpperCaseWordsThatLookUpToTheirEntry) {
     EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
     for (char c : entry.name) EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == '_') << entry.name;
     EXPECT_LE(entry.minParams, entry.maxParams) << entry.name;
-    EXPECT_EQ(LookupBuiltin(entry.name), i);
+    EXPECT_EQ(StandardBuiltins().Find(entry.name), i);
   }
-  EXPECT_EQ(LookupBuiltin("mouseclick"), -1) << "lookup takes the upper-cased word";
-  EXPECT_EQ(LookupBuiltin("SLEEP"), -1);
-  EXPECT_EQ(LookupBuiltin(""), -1);
+  EXPECT_EQ(StandardBuiltins().Find("mouseclick"), -1) << "lookup takes the upper-cased word";
+  EXPECT_EQ(StandardBuiltins().Find("SLEEP"), -1);
+  EXPECT_EQ(StandardBuiltins().Find(""), -1);
 }
 
 TEST(BuiltinTable, EveryBuiltInHasItsHandler) {
-  for (int i = 0; i < kBuiltinCount; ++i) {
-    EXPECT_NE(BuiltinHandlerFor(i), nullptr) << BuiltinTable[i].name;
-  }
+  for (const BuiltinEntry& entry : BuiltinTable) EXPECT_NE(entry.handler, nullptr) << entry.name;
 }
 
 TEST(BuiltinTable, FamiliesHoldTheDocumentedNumberOfNames) {
   std::map<BuiltinFamily, int> counts;
-  for (const BuiltinEntry& entry : BuiltinTable) ++counts[entry.family];
+  for (int i = 0; i < kBuiltinCount; ++i) ++counts[FamilyOf(i)];
   EXPECT_EQ(counts, (std::map<BuiltinFamily, int>{
                         {BuiltinFamily::Options, 2},    {BuiltinFamily::Keyboard, 4},
                         {BuiltinFamily::Mouse, 9},      {BuiltinFamily::Windows, 27},
@@ -55,7 +51,7 @@ TEST(BuiltinTable, BoundsOfNamesWithUnusualArity) {
       {"FILECREATESHORTCUT", 2, 9}, {"RANDOM", 0, 2},  {"KEYSEND", 4, 5},
   };
   for (const Case& c : cases) {
-    int index = LookupBuiltin(c.name);
+    int index = StandardBuiltins().Find(c.name);
     ASSERT_GE(index, 0) << c.name;
     EXPECT_EQ(BuiltinTable[index].minParams, c.min) << c.name;
     EXPECT_EQ(BuiltinTable[index].maxParams, c.max) << c.name;

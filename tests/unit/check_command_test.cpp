@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "builtins/builtin_table.h"
 #include "platform/sim/sim_environment.h"
 #include "temp_folder.h"
 
@@ -18,7 +19,7 @@ constexpr char kHeader[] =
 
 int Check(const TempFolder& folder, const std::string& name, std::string& errors) {
   std::ostringstream out;
-  int status = CheckRobotScript(folder.File(name), SimEnvironment(), out);
+  int status = CheckRobotScript(folder.File(name), SimEnvironment(), StandardBuiltins(), out);
   errors = out.str();
   return status;
 }

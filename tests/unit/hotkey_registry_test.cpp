@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/us_keyboard_layout.h"
-#include "system_hotkey_table.h"
 #include "list_of_rows.h"
+#include "platform/us_keyboard_layout.h"
+#include "system_hotkey_table.h"
 #include "temp_folder.h"
 
 namespace tavrix {

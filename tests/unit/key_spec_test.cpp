@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "keyboard/us_keyboard_layout.h"
+#include "platform/us_keyboard_layout.h"
 
 namespace tavrix {
 namespace {

@@ -415,8 +415,12 @@ TEST(Macros, SystemVersionIsReadOnceWhenTheEngineIsMade) {
   SimMouse mouse(clock);
   SimScriptHotkeys hotkeys;
   system.version = {SystemFamily::WindowsNT, 5, 0, 2195, ""};
+  BuiltinSharedState builtinState;
   ScriptEngine engine(store, variables,
-                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys});
+                      {messages, clock, reports, environment, system, keyboard, mouse, hotkeys,
+                       HostRegistry(), HostProcesses(), HostScreenPixels(), HostScriptWindows(),
+                       HostWindowSystem(), HostControlSystem()},
+                      {StandardBuiltins(), builtinState});
   system.version = {SystemFamily::WindowsNT, 5, 1, 2600, ""};
   ASSERT_EQ(engine.Prepare("robot.txt"), 0);
   engine.Execute(1, true);

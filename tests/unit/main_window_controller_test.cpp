@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "app/robot_file.h"
-#include "keyboard/us_keyboard_layout.h"
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "list_of_rows.h"
 #include "platform/host_files.h"
 #include "platform/sim/sim_engine_host.h"
@@ -16,6 +17,7 @@
 #include "platform/sim/sim_mouse.h"
 #include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/us_keyboard_layout.h"
 #include "system_hotkey_table.h"
 #include "temp_folder.h"
 
@@ -131,9 +133,12 @@ class MainWindowTest : public ::testing::Test {
   SimReportDisplay reports_;
   ScriptLineStore lines_;
   VariableTable variables_;
+  BuiltinSharedState builtinState_;
   ScriptEngine engine_{lines_, variables_,
                        {messages_, clock_, reports_, environment_, systemInfo_, keyboard_, mouse_,
-                        scriptHotkeys_}};
+                        scriptHotkeys_, HostRegistry(), HostProcesses(), HostScreenPixels(),
+                        HostScriptWindows(), HostWindowSystem(), HostControlSystem()},
+                       {StandardBuiltins(), builtinState_}};
   NoKeyRelease keys_;
   RobotRunner runner_{engine_, lines_, keys_};
 

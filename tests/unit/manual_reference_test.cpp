@@ -125,7 +125,7 @@ TEST(ManualReference, FunctionsPageListsEveryBuiltinWithItsBounds) {
   for (const Entry& entry : entries) {
     EXPECT_TRUE(documented.emplace(Upper(entry.name), &entry).second)
         << entry.name << " is documented twice";
-    EXPECT_NE(LookupBuiltin(Upper(entry.name)), -1)
+    EXPECT_NE(StandardBuiltins().Find(Upper(entry.name)), -1)
         << entry.name << " is documented but is no built-in function";
   }
   for (const BuiltinEntry& builtin : BuiltinTable) {
@@ -180,7 +180,7 @@ Syntax ReadSyntax(const std::string& line) {
 
 TEST(ManualReference, EveryBuiltinShowsItsArgumentsValueErrorAndExample) {
   for (const Entry& entry : Entries("functions.html", "builtin")) {
-    const int index = LookupBuiltin(Upper(entry.name));
+    const int index = StandardBuiltins().Find(Upper(entry.name));
     if (index < 0) continue;  // reported by the test above
     const BuiltinEntry& builtin = BuiltinTable[static_cast<size_t>(index)];
     const Syntax syntax =

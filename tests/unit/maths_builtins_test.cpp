@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/random_generator.h"
+#include "builtins/random_generator.h"
 #include "script_runner.h"
 
 namespace tavrix {

@@ -9,6 +9,8 @@
 
 #include "app/engine_key_releaser.h"
 #include "app/robot_file.h"
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "key_events.h"
 #include "platform/host_files.h"
 #include "platform/sim/sim_engine_host.h"
@@ -94,8 +96,12 @@ class RobotRunnerTest : public ::testing::Test {
   SimReportDisplay reports;
   ScriptLineStore store;
   VariableTable variables;
+  BuiltinSharedState builtinState;
   ScriptEngine engine{store, variables,
-                     {messages, clock, reports, environment, system, keyboard, mouse, hotkeys}};
+                     {messages, clock, reports, environment, system, keyboard, mouse, hotkeys,
+                      HostRegistry(), HostProcesses(), HostScreenPixels(), HostScriptWindows(),
+                      HostWindowSystem(), HostControlSystem()},
+                     {StandardBuiltins(), builtinState}};
   CountingKeyReleaser keys;
   RobotRunner runner{engine, store, keys};
 };

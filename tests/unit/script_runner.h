@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
 #include "platform/sim/sim_control_system.h"
 #include "platform/sim/sim_engine_host.h"
+#include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_mouse.h"
-#include "platform/sim/sim_script_hotkeys.h"
-#include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_registry.h"
 #include "platform/sim/sim_screen.h"
+#include "platform/sim/sim_script_hotkeys.h"
 #include "platform/sim/sim_script_windows.h"
 #include "platform/sim/sim_system_info.h"
 #include "platform/sim/sim_window_system.h"
@@ -74,6 +76,7 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   mouse.pointer = setting.pointer;
   mouse.foregroundOrigin = setting.foregroundOrigin;
   mouse.cursor = setting.cursor;
+  BuiltinSharedState builtinState;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports,
                        setting.hostEnvironment ? *setting.hostEnvironment : setting.environment,
@@ -86,7 +89,8 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
                        setting.scriptWindows ? static_cast<ScriptWindows&>(*setting.scriptWindows)
                                        : HostScriptWindows(),
                        setting.windows ? *setting.windows : noWindows,
-                       setting.controls ? *setting.controls : HostControlSystem()});
+                       setting.controls ? *setting.controls : HostControlSystem()},
+                      {StandardBuiltins(), builtinState});
   ScriptOutcome outcome;
   engine.SetCompileExpressions(setting.compileExpressions);
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);

@@ -9,7 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
+#include "platform/sim/sim_control_system.h"
 #include "platform/sim/sim_engine_host.h"
 #include "platform/sim/sim_environment.h"
 #include "platform/sim/sim_keyboard.h"
@@ -85,9 +88,12 @@ StoppedRun RunUntilStopped(const std::vector<std::string>& lines,
   SimScreen screen(1280, 1024);
   SimScriptWindows popups;
   SimWindowSystem desktop;
+  SimControlSystem controls(desktop);
+  BuiltinSharedState builtinState;
   ScriptEngine engine(store, variables,
                       {messages, clock, reports, environment, system, keyboard, mouse, hotkeys,
-                       registry, processes, screen, popups, desktop});
+                       registry, processes, screen, popups, desktop, controls},
+                      {StandardBuiltins(), builtinState});
   clock.engine = &engine;
   std::thread endKey;
   if (endKeyAfter) {

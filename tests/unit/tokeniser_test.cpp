@@ -46,7 +46,7 @@ Lexed Lex(std::string_view line, const Environment& environment, bool expand) {
   RecordingReporter reporter;
   TokenList list;
   Lexed result;
-  result.status = Tokenise(line, list, {reporter, environment, expand});
+  result.status = Tokenise(line, list, {reporter, environment, StandardBuiltins(), expand});
   for (size_t i = 0; i < list.Count(); ++i) {
     if (i > 0) result.tokens += ' ';
     result.tokens += Describe(list.At(i));
@@ -90,12 +90,12 @@ TEST(Tokeniser, KeywordsAndBuiltinsCarryTheirTableNumbers) {
   RecordingReporter reporter;
   SimEnvironment environment;
   TokenList tokens;
-  ASSERT_EQ(Tokenise("ByRef AND StringFormat", tokens, {reporter, environment, false}), 0);
+  ASSERT_EQ(Tokenise("ByRef AND StringFormat", tokens, {reporter, environment, StandardBuiltins(), false}), 0);
   EXPECT_EQ(tokens.At(0).kind, TokenKind::Keyword);
   EXPECT_EQ(tokens.At(0).value.AsInteger(), 31);
   EXPECT_EQ(tokens.At(1).value.AsInteger(), 0);
   EXPECT_EQ(tokens.At(2).kind, TokenKind::BuiltinFunction);
-  EXPECT_EQ(tokens.At(2).value.AsInteger(), LookupBuiltin("STRINGFORMAT"));
+  EXPECT_EQ(tokens.At(2).value.AsInteger(), StandardBuiltins().Find("STRINGFORMAT"));
   EXPECT_EQ(tokens.At(3).kind, TokenKind::EndOfLine);
   // Reading past the end keeps giving the end of the line.
   EXPECT_EQ(tokens.At(40).kind, TokenKind::EndOfLine);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
 #include "platform/environment.h"
 #include "platform/host_engine_services.h"
@@ -34,9 +36,13 @@ Outcome RunOnHost(const std::vector<std::string>& lines) {
   store.BuildIndex();
   VariableTable variables;
   SimReportDisplay reports;
+  BuiltinSharedState builtinState;
   ScriptEngine engine(store, variables,
                       {HostMessagePump(), HostClock(), reports, HostEnvironment(),
-                       HostSystemInfo(), HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys()});
+                       HostSystemInfo(), HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys(),
+                       HostRegistry(), HostProcesses(), HostScreenPixels(), HostScriptWindows(),
+                       HostWindowSystem(), HostControlSystem()},
+                      {StandardBuiltins(), builtinState});
   Outcome outcome;
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   if (const Variant* r = variables.Find("r", ScopeSelector::Global)) outcome.result = r->AsText();

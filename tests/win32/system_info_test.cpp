@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
 #include "platform/host_engine_services.h"
 #include "platform/sim/sim_engine_host.h"
@@ -28,10 +30,13 @@ std::string Evaluate(const std::string& expression) {
   store.BuildIndex();
   VariableTable variables;
   SimReportDisplay reports;
+  BuiltinSharedState builtinState;
   ScriptEngine engine(
       store, variables,
       {HostMessagePump(), HostClock(), reports, HostEnvironment(), HostSystemInfo(),
-       HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys()});
+       HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys(), HostRegistry(), HostProcesses(),
+       HostScreenPixels(), HostScriptWindows(), HostWindowSystem(), HostControlSystem()},
+      {StandardBuiltins(), builtinState});
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   EXPECT_TRUE(reports.reports.empty()) << expression << ": " << reports.reports[0];
   const Variant* r = variables.Find("r", ScopeSelector::Global);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "engine/script_engine.h"
 #include "platform/host_engine_services.h"
 #include "platform/sim/sim_engine_host.h"
@@ -59,10 +61,13 @@ std::string RunOnHost(const std::string& line) {
   store.BuildIndex();
   VariableTable variables;
   SimReportDisplay reports;
+  BuiltinSharedState builtinState;
   ScriptEngine engine(store, variables,
                       {HostMessagePump(), HostClock(), reports, HostEnvironment(),
                        HostSystemInfo(), HostKeyboardInput(), HostMouseInput(),
-                       HostScriptHotkeys()});
+                       HostScriptHotkeys(), HostRegistry(), HostProcesses(), HostScreenPixels(),
+                       HostScriptWindows(), HostWindowSystem(), HostControlSystem()},
+                      {StandardBuiltins(), builtinState});
   if (engine.Prepare("robot.txt") == 0) engine.Execute(1, true);
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);

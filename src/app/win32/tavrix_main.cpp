@@ -16,6 +16,8 @@
 #include "app/robot_store.h"
 #include "app/win32/main_window.h"
 #include "app/win32/tray_icon.h"
+#include "builtins/builtin_shared_state.h"
+#include "builtins/builtin_table.h"
 #include "editor/store_editor_host.h"
 #include "editor/win32/robot_editor_dialog.h"
 #include "engine/script_engine.h"
@@ -84,7 +86,10 @@ class Shell {
   Shell()
       : engine_(lines_, variables_,
                 {HostMessagePump(), HostClock(), reports_, HostEnvironment(), HostSystemInfo(),
-                 HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys()}),
+                 HostKeyboardInput(), HostMouseInput(), HostScriptHotkeys(), HostRegistry(),
+                 HostProcesses(), HostScreenPixels(), HostScriptWindows(), HostWindowSystem(),
+                 HostControlSystem()},
+                {StandardBuiltins(), builtinState_}),
         keys_(engine_),
         runner_(engine_, lines_, keys_) {}
   // The window goes first, while everything its messages reach is still there.
@@ -106,6 +111,7 @@ class Shell {
   VariableTable variables_;
   MainWindow window_;
   MainWindowReports reports_{window_};
+  BuiltinSharedState builtinState_;
   ScriptEngine engine_;
   EngineKeyReleaser keys_;
   RobotRunner runner_;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "keyboard/us_keyboard_layout.h"
+#include "platform/us_keyboard_layout.h"
 
 namespace tavrix {
 namespace {

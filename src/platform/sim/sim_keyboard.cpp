@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "keyboard/us_keyboard_layout.h"
+#include "platform/us_keyboard_layout.h"
 
 namespace tavrix {
 namespace {

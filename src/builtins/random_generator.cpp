@@ -1,4 +1,4 @@
-#include "engine/random_generator.h"
+#include "builtins/random_generator.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The files and file searches that scripts hold open by handle: 64 slots, a handle being the
-// slot's index. The table lives as long as the engine, so handles outlast a single run.
+// slot's index. The table lives as long as the built-ins' state, so handles outlast a single run.
 
 #include <array>
 #include <cstdint>

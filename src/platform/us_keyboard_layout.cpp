@@ -1,4 +1,4 @@
-#include "keyboard/us_keyboard_layout.h"
+#include "platform/us_keyboard_layout.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The generator behind the RANDOM built-in: a 32-bit Mersenne Twister owned by the engine,
+// The generator behind the RANDOM built-in: a 32-bit Mersenne Twister owned by the built-ins,
 // seeded from the wall clock on first use and again whenever a run is prepared.
 
 #include <cstdint>

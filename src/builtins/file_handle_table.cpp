@@ -1,4 +1,4 @@
-#include "engine/file_handle_table.h"
+#include "builtins/file_handle_table.h"
 
 namespace tavrix {
 
