@@ -139,6 +139,8 @@ answer_message() {
   local box=$serial
   expect "^message $box $(literal "$1")\$"
   local shown=$position
+  for _ in $(seq 300); do owned_window_focused && break; sleep 0.05; done
+  owned_window_focused || fail "the message did not take the focus: $1"
   keys "$2"
   expect "^close $box Tavrix\$"
   position=$shown

@@ -44,10 +44,15 @@ grep -q '^\$NOTE = "20[0-9][0-9]-' <<<"$globals" || fail "no dated note: $global
 xdotool mousemove 640 900
 run_robot "$examples/Notepad greeting.txt"
 global_is '$OPENED = 1'
-# Notepad's text with its line ends shown as "|".
-helper_robot '$text = StringReplace(ControlGetText("Untitled - Notepad", "", "Edit1"), @CRLF, "|")'
-grep -qE '^\$TEXT = "Hello from Tavrix!\|It is [0-9]{1,2}:[0-9]{2} here\.\|"$' <<<"$globals" ||
-  fail "Notepad holds: $globals"
+# Notepad's text with its line ends shown as "|". The keys reach Notepad's queue before the
+# robot ends, but Notepad takes them in at its own pace, so its text is read until it is whole.
+greeting='^\$TEXT = "Hello from Tavrix!\|It is [0-9]{1,2}:[0-9]{2} here\.\|"$'
+for _ in $(seq 25); do
+  helper_robot '$text = StringReplace(ControlGetText("Untitled - Notepad", "", "Edit1"), @CRLF, "|")'
+  grep -qE "$greeting" <<<"$globals" && break
+  sleep 0.2
+done
+grep -qE "$greeting" <<<"$globals" || fail "Notepad holds: $globals"
 
 run_robot "$examples/Wait for Notepad.txt"
 global_is '$FOUND = 1'

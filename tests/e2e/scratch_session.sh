@@ -24,3 +24,10 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   # A step that fails here shows later as a window that never opens.
   wine_session_start "$2" >&2 || true
 fi
+
+# The display's keyboard focus is on a window that another one owns, as a message box is owned
+# by the window it speaks for. Wine may show the box before the display gives it the focus, and
+# a key pressed in between would go to the owner.
+owned_window_focused() {
+  xprop -id "$(xdotool getwindowfocus)" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'
+}

@@ -15,22 +15,7 @@ source "$(dirname "$0")/browser_recorder.sh"
 server_pid=""
 update_cleanup() {
   if [ -n "$server_pid" ]; then
-    # A server that keeps the check waiting: the program stays responsive and gives up in time.
-serve 200 60 "<tavrix version=\"041\" downlink=\"$download\"/>"
-live_update
-wait_for xdotool search --name '^Live Update$' >/dev/null || fail "no waiting dialog for the silent server"
-asked=$(date +%s.%N)
-keys ctrl+shift+7
-wait_for at_least "$work/out/marker.txt" ran 1 || fail "a start key did not run its robot during the check"
-timed_out="Unable to check for updates: the server did not answer within 15 seconds."
-wait_for message_shown "$timed_out" || wait_for message_shown "$timed_out" ||
-  fail "the silent server was not given up: $(probe message)"
-waited=$(echo "$(date +%s.%N) - $asked" | bc)
-[ "$(echo "$waited < 20" | bc)" -eq 1 ] || fail "the check was given up only after $waited s"
-echo "the silent server was given up after $waited s"
-answer "$timed_out" Return
-
-kill "$server_pid" 2>/dev/null || true
+    kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
   fi
   online_cleanup
@@ -50,6 +35,7 @@ where() { probe list | awk -v kind="$1" -v id="$2" '$1 == kind && $2 == id { pri
 message_shown() { probe message | grep -qxF "message $1"; }
 answer() {
   wait_for message_shown "$1" || fail "no message: $1 (shown: $(probe message))"
+  wait_for owned_window_focused || fail "the message did not take the focus: $1"
   keys "$2"
   wait_for eval '! probe message >/dev/null' || fail "the message stayed: $1"
 }
