@@ -65,6 +65,7 @@ int LookUp(BuiltinContext& context, const Variant& process, uint32_t& processId,
 class ProgramExit final : public WaitCondition {
  public:
   explicit ProgramExit(StartedProcess& program) : program_(program) {}
+  RunStateCode Kind() const override { return kWaitProgramExit; }
   bool Met(Variant& result) override {
     uint32_t exitCode = 0;
     if (!program_.HasExited(exitCode)) return false;
@@ -84,6 +85,9 @@ class ProcessPresence final : public WaitCondition {
  public:
   ProcessPresence(BuiltinContext& context, std::string process, bool wantedToExist)
       : context_(context), process_(std::move(process)), wantedToExist_(wantedToExist) {}
+  RunStateCode Kind() const override {
+    return wantedToExist_ ? kWaitProcessExists : kWaitProcessClosed;
+  }
   bool Met(Variant&) override {
     uint32_t processId = 0;
     const ProcessLookup found = FindProcess(context_.ProcessesPort(), process_, processId);

@@ -22,6 +22,15 @@ uint32_t TimeoutArgument(const BuiltinArguments& arguments) {
 class WindowState final : public WaitCondition {
  public:
   WindowState(BuiltinContext& context, WindowWait wait) : context_(context), wait_(wait) {}
+  RunStateCode Kind() const override {
+    switch (wait_) {
+      case WindowWait::kExists: return kWaitWindowExists;
+      case WindowWait::kClosed: return kWaitWindowClosed;
+      case WindowWait::kActive: return kWaitWindowActive;
+      case WindowWait::kNotActive: return kWaitWindowNotActive;
+    }
+    return kWaitWindowExists;
+  }
   bool Met(Variant&) override { return WindowWaitConditionMet(context_, wait_); }
 
  private:

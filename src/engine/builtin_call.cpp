@@ -34,7 +34,7 @@ const TokenList* ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t
   auto kept = std::make_unique<CallArguments>(CallArguments{std::move(scratch), position});
   kept->tokens.MarkKept();
   open.arguments = kept.get();
-  keptArguments_.push_back(std::move(kept));
+  prepared_.callArguments.push_back(std::move(kept));
   return &open.arguments->tokens;
 }
 
@@ -74,7 +74,7 @@ int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position,
 
 int ScriptEngine::CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result) {
   result = Variant::Integer(1);
-  ErrorCode = 0;
+  run_.ErrorCode = 0;
   return builtins_.Entry(index).handler(builtinContext_, BuiltinArguments(arguments), result);
 }
 

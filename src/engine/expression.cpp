@@ -68,14 +68,14 @@ class StackFrame {
 
 int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result) {
   const Token& first = tokens.At(position);
-  if (expressionDepth_ >= kExpressionDepthLimit) {
+  if (evaluation_.depth >= kExpressionDepthLimit) {
     ReportError(kErrorRecursionTooDeep, first.column);
     return 1;
   }
-  const DepthCount depth(expressionDepth_);
+  const DepthCount depth(evaluation_.depth);
   // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
   // operand) works above this one's part of them.
-  const StackFrame frame(operandStack_, operatorStack_);
+  const StackFrame frame(evaluation_.operands, evaluation_.operators);
   if (const ExpressionProgram* program = ProgramAt(tokens, position)) {
     return RunProgram(*program, tokens, position, result);
   }
@@ -84,13 +84,13 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
 
 const ExpressionProgram* ScriptEngine::ProgramAt(const TokenList& tokens, size_t position) {
   // Only a kept list stays unchanged at its address; the token past the end is shared.
-  if (!compileExpressions_ || !tokens.Kept() || position >= tokens.Count()) return nullptr;
+  if (!evaluation_.compile || !tokens.Kept() || position >= tokens.Count()) return nullptr;
   const Token& first = tokens.At(position);
   if (!first.programTried) {
     first.programTried = true;
     if (std::unique_ptr<ExpressionProgram> program = ExpressionProgram::Compile(tokens, position)) {
       first.program = program.get();
-      programs_.push_back(std::move(program));
+      prepared_.programs.push_back(std::move(program));
     }
   }
   return first.program;
@@ -98,7 +98,7 @@ const ExpressionProgram* ScriptEngine::ProgramAt(const TokenList& tokens, size_t
 
 int ScriptEngine::RunProgram(const ExpressionProgram& program, const TokenList& tokens,
                              size_t& position, Variant& result) {
-  std::vector<Variant>& operands = operandStack_;
+  std::vector<Variant>& operands = evaluation_.operands;
   const ExpressionStep* const steps = program.Steps().data();
   for (const ExpressionStep* step = steps;; ++step) {
     switch (step->code) {
@@ -156,8 +156,8 @@ int ScriptEngine::WalkExpression(const TokenList& tokens, size_t& position, Vari
     ReportError(messageNumber, firstColumn);
     return 1;
   };
-  std::vector<Variant>& operands = operandStack_;
-  std::vector<Operator>& operators = operatorStack_;
+  std::vector<Variant>& operands = evaluation_.operands;
+  std::vector<Operator>& operators = evaluation_.operators;
   const size_t operandBase = operands.size();
   operators.push_back(Operator::End);
   bool afterOperand = false;

@@ -13,8 +13,9 @@ int ScriptEngine::MacroValue(const TokenList& tokens, size_t& position, Variant&
     ReportError(kErrorUnknownMacro, token.column);
     return 1;
   }
-  const MacroSources sources{ErrorCode,   scriptPath_,  scriptDirectory_,  scriptFileName_,
-                             version_,    host_.system, host_.environment};
+  const MacroSources sources{run_.ErrorCode,     location_.path, location_.directory,
+                             location_.fileName, version_,       host_.system,
+                             host_.environment};
   result = MacroTable[index].value(sources);
   return 0;
 }

@@ -3,28 +3,27 @@
 // ScriptLineStore one turn at a time, and keeps its options, globals and tags across runs.
 
 #include <array>
-#include <memory>
-#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/block_partner_cache.h"
-#include "engine/block_stack.h"
+#include "engine/block_control.h"
 #include "engine/builtin_context.h"
 #include "engine/builtin_registry.h"
 #include "engine/error_reporter.h"
+#include "engine/evaluation_stacks.h"
+#include "engine/execution_frame.h"
 #include "engine/expression_program.h"
-#include "engine/frame_layout.h"
-#include "engine/function_definition.h"
+#include "engine/function_table.h"
 #include "engine/keyword_table.h"
-#include "engine/line_token_cache.h"
-#include "engine/operators.h"
 #include "engine/options.h"
+#include "engine/prepared_lines.h"
+#include "engine/run_flags.h"
+#include "engine/script_events.h"
 #include "engine/script_line_store.h"
+#include "engine/script_location.h"
 #include "engine/script_services.h"
 #include "engine/tag_table.h"
 #include "engine/token.h"
@@ -63,13 +62,6 @@ struct BuiltinLibrary {
   BuiltinState& state;
 };
 
-// The argument tokens of a call site, ending with an end-of-line token, and the position
-// after the call's ")".
-struct CallArguments {
-  TokenList tokens;
-  size_t endPosition;
-};
-
 class ScriptEngine final : public ErrorReporter, public ScriptServices {
  public:
   ScriptEngine(ScriptLineStore& store, VariableTable& variables, const EngineHost& host,
@@ -84,10 +76,10 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   int SaveExecute(int32_t startLine, bool restoreErrorCode);
 
   // Stops the run before its next line; may be called from any thread.
-  void SetStop() { StopFlag.store(true); }
-  bool StopRequested() const override { return StopFlag.load(); }
+  void SetStop() { run_.StopFlag.store(true); }
+  bool StopRequested() const override { return run_.StopFlag.load(); }
   // Set for good once the run loop took the program's quit message.
-  bool ShuttingDown() const { return shuttingDown_; }
+  bool ShuttingDown() const { return run_.shuttingDown; }
 
   void ReportError(int messageNumber, int column) override;
   void ReportErrorDetail(int messageNumber, std::string_view detail) override;
@@ -106,14 +98,14 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void ExecuteLine(const TokenList& tokens, int32_t& nextLine);
   // Off: every expression is evaluated by the token walker, the reference the compiled form is
   // checked against.
-  void SetCompileExpressions(bool on) { compileExpressions_ = on; }
+  void SetCompileExpressions(bool on) { evaluation_.compile = on; }
   // Calls the built-in at `index` of the registry with evaluated arguments, as a call in the
   // script does once their count is checked.
   int CallBuiltin(int index, std::vector<Variant>& arguments, Variant& result);
 
-  void SetError(int32_t code) override { ErrorCode = code; }
-  int32_t GetErrorCode() const { return ErrorCode; }
-  int32_t GetRunState() const override { return RunState; }
+  void SetError(int32_t code) override { run_.ErrorCode = code; }
+  int32_t GetErrorCode() const { return run_.ErrorCode; }
+  int32_t GetRunState() const override { return run_.RunState; }
   VariableTable& Variables() override { return variables_; }
 
   // Engine services for the built-ins.
@@ -121,19 +113,16 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void CallWithoutArguments(const FunctionDefinition& function, Variant& result) override;
   void Delay(uint32_t milliseconds) override;
   Variant Wait(WaitCondition& condition, uint32_t timeoutMilliseconds) override;
-  AdLibState& AdLib() override { return adLib_; }
+  AdLibState& AdLib() override { return events_.adLib; }
   std::array<ScriptHotkeySlot, kScriptHotkeySlots>& HotkeySlots() override {
-    return hotkeySlots_;
+    return events_.hotkeySlots;
   }
   // Lets go of every key and modifier the run's key sending left down; the runner calls it
   // after each run, however the run ended.
   void ReleaseHeldKeys() { keySender_.ReleaseHeldKeys(); }
-  WindowId HostWindow() const override { return hostWindow_; }
-  void SetHostWindow(WindowId window) { hostWindow_ = window; }
-  void SetBreakFlag(int32_t flag) override { breakFlag_ = flag; }
-  const std::string& ScriptPath() const { return scriptPath_; }
-  const std::string& ScriptDirectory() const { return scriptDirectory_; }
-  const std::string& ScriptFileName() const { return scriptFileName_; }
+  // Nothing makes a window the engine's host, so there is never one.
+  WindowId HostWindow() const override { return 0; }
+  void SetBreakFlag(int32_t flag) override { run_.breakFlag = flag; }
 
  private:
   // Expressions and calls.
@@ -153,9 +142,14 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
 
   // Variables.
   // The name of a Variable token, interned on first use.
-  VariableSite& SiteOf(const Token& name);
+  VariableSite& SiteOf(const Token& name) {
+    if (name.site.name < 0) name.site.name = variables_.Intern(name.value.AsText());
+    return name.site;
+  }
   // The variable a Variable token names (Auto scope), or nullptr when there is none.
-  Variant* FindVariable(const Token& name);
+  Variant* FindVariable(const Token& name) {
+    return variables_.Find(SiteOf(name), ScopeSelector::Auto);
+  }
   int ReadVariable(const TokenList& tokens, size_t& position, Variant& value);
   int ReadSubscripts(const TokenList& tokens, size_t& position, SubscriptList& subscripts);
   void ExecuteAssignment(const TokenList& tokens);
@@ -193,7 +187,6 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // User functions.
   int ScanFunctions();
   int CheckCalls();
-  const FunctionDefinition* FindFunction(const std::string& upperName) const;
   int CallUserFunction(const TokenList& tokens, size_t& position, Variant& result);
   // Evaluates a call's arguments into the parameter slots of the opened `scope`.
   int BindArguments(const FunctionDefinition& function, const TokenList& arguments,
@@ -203,9 +196,9 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   bool ServiceEvents();
   bool ServiceScriptHotkey();
   bool ServiceAdLib();
-  // Runs the wait loop for a wait kind until the wait ends or the time-out (0: none) passes;
-  // the result is left in ReturnValue and returned.
-  Variant WaitFor(int32_t kind, uint32_t timeoutMilliseconds);
+  // Runs the wait loop for a wait kind (and its condition, unless a delay) until the wait ends
+  // or the time-out (0: none) passes; the result is left in ReturnValue and returned.
+  Variant WaitFor(int32_t kind, uint32_t timeoutMilliseconds, WaitCondition* condition);
   // One turn of a wait for a condition; the turn is always consumed.
   void ServiceWaitCondition();
   // Runs a hotkey or AdLib function in the middle of the script or of a wait, leaving the
@@ -222,47 +215,15 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   BuiltinContext builtinContext_;
   const VersionRecord version_;  // read once, when the engine is made with the program
 
-  std::atomic<bool> StopFlag{false};
-  int32_t RunState = kRunning;
-  bool ReturnFlag = false;
-  Variant ReturnValue;
-  int32_t CallDepth = 0;
-  int32_t expressionDepth_ = 0;
-  int32_t currentLine_ = 0;
-  int32_t nextLine_ = 0;
-  int32_t ErrorCode = 0;
-  bool shuttingDown_ = false;
-  std::string scriptPath_;
-  std::string scriptDirectory_;
-  std::string scriptFileName_;
-
-  // Blocking built-ins' wait state.
-  uint32_t waitStart_ = 0;
-  uint32_t waitTimeout_ = 0;
-  WaitCondition* waitCondition_ = nullptr;  // owned by the waiting built-in
-  WindowId hostWindow_ = 0;
-
-  AdLibState adLib_;
-  std::array<ScriptHotkeySlot, kScriptHotkeySlots> hotkeySlots_;
-  int32_t breakFlag_ = 1;
-
-  BlockStack ifStack_;
-  BlockStack loopStack_;
-  BlockStack selectStack_;
-  TagTable TagList;
-  std::vector<int32_t> tagLines_;  // the lines that are labels, found when the script is prepared
-  LineTokenCache lineTokens_;
-  LineTokenCache oneLineStatements_;  // the statement after THEN of kept one-line If lines
-  // The argument tokens of call sites in kept lists, until the next Prepare.
-  std::vector<std::unique_ptr<CallArguments>> keptArguments_;
-  BlockPartnerCache blockPartners_;
-  // The compiled expressions of kept lists, made on first evaluation until the next Prepare.
-  std::vector<std::unique_ptr<ExpressionProgram>> programs_;
-  bool compileExpressions_ = true;
-  // Expression evaluation's operand and operator stacks, shared by nested evaluations.
-  std::vector<Variant> operandStack_;
-  std::vector<Operator> operatorStack_;
-  std::vector<FunctionDefinition> FunctionList;
+  RunFlags run_;
+  ExecutionFrame frame_;  // what SaveExecute saves
+  ScriptLocation location_;
+  ScriptEvents events_;
+  BlockControl blocks_;
+  TagTable tags_;  // labels registered by every execution, for the life of the program
+  FunctionTable functions_;
+  PreparedLines prepared_;
+  EvaluationStacks evaluation_;
 };
 
 }  // namespace tavrix

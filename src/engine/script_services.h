@@ -21,7 +21,13 @@ enum RunStateCode : int32_t {
   kRunning = 0,
   kStopping = 1,
   kWaitDelay = 2,
-  kWaitCondition = 3,
+  kWaitWindowExists = 3,
+  kWaitWindowClosed = 4,
+  kWaitWindowActive = 5,
+  kWaitWindowNotActive = 6,
+  kWaitProgramExit = 7,
+  kWaitProcessExists = 8,
+  kWaitProcessClosed = 9,
 };
 
 // The function AdLib runs between lines and during waits.
@@ -47,6 +53,8 @@ struct ScriptHotkeySlot {
 class WaitCondition {
  public:
   virtual ~WaitCondition() = default;
+  // The run state the engine holds while it waits for this condition.
+  virtual RunStateCode Kind() const = 0;
   // True when the wait is over; `result` holds 1 and may be given another value to return.
   virtual bool Met(Variant& result) = 0;
   // False: each turn sleeps, checks the time-out, then the condition. True: each turn checks

@@ -45,13 +45,13 @@ void ScriptEngine::ExecuteKeyword(const TokenList& tokens, int32_t& nextLine) {
     case Keyword::Else:
     case Keyword::ElseIf:
       // Reached at the end of a taken branch: leave the block.
-      if (ifStack_.Empty()) return ReportError(kErrorElseWithoutIf, -1);
-      nextLine = ifStack_.Top().endLine;
+      if (blocks_.ifs.Empty()) return ReportError(kErrorElseWithoutIf, -1);
+      nextLine = blocks_.ifs.Top().endLine;
       return;
     case Keyword::EndIf:
       if (!ExpectEndOfLine(tokens, 1)) return;
-      if (ifStack_.Empty()) return ReportError(kErrorEndIfWithoutIf, -1);
-      ifStack_.Pop();
+      if (blocks_.ifs.Empty()) return ReportError(kErrorEndIfWithoutIf, -1);
+      blocks_.ifs.Pop();
       return;
     case Keyword::While: ExecuteWhile(tokens, nextLine); return;
     case Keyword::Wend: ExecuteWend(tokens, nextLine); return;
@@ -63,13 +63,13 @@ void ScriptEngine::ExecuteKeyword(const TokenList& tokens, int32_t& nextLine) {
     case Keyword::ContinueLoop: ExecuteContinueLoop(tokens, nextLine); return;
     case Keyword::Select: ExecuteSelect(tokens, nextLine); return;
     case Keyword::Case:
-      if (selectStack_.Empty()) return ReportError(kErrorCaseWithoutSelect, -1);
-      nextLine = selectStack_.Top().endLine;
+      if (blocks_.selects.Empty()) return ReportError(kErrorCaseWithoutSelect, -1);
+      nextLine = blocks_.selects.Top().endLine;
       return;
     case Keyword::EndSelect:
       if (!ExpectEndOfLine(tokens, 1)) return;
-      if (selectStack_.Empty()) return ReportError(kErrorEndSelectWithoutSelect, -1);
-      selectStack_.Pop();
+      if (blocks_.selects.Empty()) return ReportError(kErrorEndSelectWithoutSelect, -1);
+      blocks_.selects.Pop();
       return;
     case Keyword::Dim:
     case Keyword::ReDim:
@@ -79,13 +79,13 @@ void ScriptEngine::ExecuteKeyword(const TokenList& tokens, int32_t& nextLine) {
       // Reached in sequence: the body runs only when called.
       const Token& name = tokens.At(1);
       if (name.kind != TokenKind::UserFunction) return;
-      if (const FunctionDefinition* function = FindFunction(name.value.AsText())) {
+      if (const FunctionDefinition* function = functions_.Find(name.value.AsText())) {
         nextLine = function->endLine + 1;
       }
       return;
     }
     case Keyword::Return: ExecuteReturn(tokens); return;
-    case Keyword::EndFunc: ReturnFlag = true; return;
+    case Keyword::EndFunc: run_.ReturnFlag = true; return;
     case Keyword::Exit: ExecuteExit(tokens); return;
     case Keyword::Tag: return;  // a label reached in sequence: the next line runs
     case Keyword::Goto: ExecuteGoto(nextLine); return;
@@ -105,9 +105,9 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
     // One-line If: the rest of the line is a statement of its own. A line whose tokens are
     // kept keeps that statement too.
     if (!taken) return;
-    const int32_t line = currentLine_;
-    const bool kept = lineTokens_.Find(line) == &tokens;
-    if (const TokenList* statement = kept ? oneLineStatements_.Find(line) : nullptr) {
+    const int32_t line = frame_.currentLine;
+    const bool kept = prepared_.tokens.Find(line) == &tokens;
+    if (const TokenList* statement = kept ? prepared_.oneLineStatements.Find(line) : nullptr) {
       return ExecuteLine(*statement, nextLine);
     }
     TokenList statement;
@@ -117,13 +117,13 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
     }
     statement.Append(TokenKind::EndOfLine, tokens.At(position).column);
     if (!kept) return ExecuteLine(statement, nextLine);
-    ExecuteLine(oneLineStatements_.Keep(line, std::move(statement)), nextLine);
+    ExecuteLine(prepared_.oneLineStatements.Keep(line, std::move(statement)), nextLine);
     return;
   }
 
   // Block If: find the branch to run and the EndIf, evaluating ElseIf conditions on the way.
-  const int32_t ifLine = currentLine_;
-  if (const std::vector<int32_t>* known = blockPartners_.Find(ifLine)) {
+  const int32_t ifLine = frame_.currentLine;
+  if (const std::vector<int32_t>* known = blocks_.partners.Find(ifLine)) {
     return EnterKnownIf(*known, taken, nextLine);
   }
   int32_t target = taken ? ifLine + 1 : 0;
@@ -134,10 +134,10 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
   for (int32_t index = ifLine + 1;; ++index) {
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) {
-      currentLine_ = ifLine;
+      frame_.currentLine = ifLine;
       return ReportError(kErrorIfWithoutEndIf, -1);
     }
-    currentLine_ = index;  // errors on a scanned line are reported for that line
+    frame_.currentLine = index;  // errors on a scanned line are reported for that line
     const TokenList* scannedLine = LineTokens(index, scratch);
     if (scannedLine == nullptr) return;
     const TokenList& scanned = *scannedLine;
@@ -187,11 +187,11 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
           --depth;
           break;
         }
-        currentLine_ = ifLine;
+        frame_.currentLine = ifLine;
         partners.push_back(index);
-        blockPartners_.Keep(ifLine, std::move(partners));
+        blocks_.partners.Keep(ifLine, std::move(partners));
         if (!taken) target = index;
-        PushBlock(ifStack_, BlockKind::If, ifLine, index);
+        PushBlock(blocks_.ifs, BlockKind::If, ifLine, index);
         nextLine = target;
         return;
       default: break;
@@ -200,7 +200,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
 }
 
 bool ScriptEngine::VisitMayReport(int32_t index) const {
-  if (lineTokens_.Find(index) == nullptr) return true;
+  if (prepared_.tokens.Find(index) == nullptr) return true;
   return options_.ExpandEnvStrings != 0 && store_.GetLine(index)->find('%') != std::string::npos;
 }
 
@@ -209,12 +209,12 @@ bool ScriptEngine::VisitMayReport(int32_t index) const {
 // branch to run is known only those that a visit splits afresh (see VisitMayReport).
 void ScriptEngine::EnterKnownIf(const std::vector<int32_t>& partners, bool taken,
                                 int32_t& nextLine) {
-  const int32_t ifLine = currentLine_;
+  const int32_t ifLine = frame_.currentLine;
   int32_t target = ifLine + 1;
   TokenList scratch;
   for (int32_t index : partners) {
     if (taken && !VisitMayReport(index)) continue;
-    currentLine_ = index;
+    frame_.currentLine = index;
     const TokenList* scanned = LineTokens(index, scratch);
     if (scanned == nullptr) return;
     const Keyword keyword = KeywordOf(scanned->At(0));
@@ -233,19 +233,19 @@ void ScriptEngine::EnterKnownIf(const std::vector<int32_t>& partners, bool taken
     taken = true;
     target = keyword == Keyword::EndIf ? index : index + 1;
   }
-  currentLine_ = ifLine;
-  PushBlock(ifStack_, BlockKind::If, ifLine, partners.back());
+  frame_.currentLine = ifLine;
+  PushBlock(blocks_.ifs, BlockKind::If, ifLine, partners.back());
   nextLine = target;
 }
 
 void ScriptEngine::EnterKnownSelect(const std::vector<int32_t>& partners, int32_t& nextLine) {
-  const int32_t selectLine = currentLine_;
+  const int32_t selectLine = frame_.currentLine;
   int32_t target = partners.back();
   bool chosen = false;
   TokenList scratch;
   for (int32_t index : partners) {
     if (chosen && !VisitMayReport(index)) continue;
-    currentLine_ = index;
+    frame_.currentLine = index;
     const TokenList* scanned = LineTokens(index, scratch);
     if (scanned == nullptr) return;
     if (chosen || index == partners.back()) continue;
@@ -259,8 +259,8 @@ void ScriptEngine::EnterKnownSelect(const std::vector<int32_t>& partners, int32_
     if (!ExpectEndOfLine(*scanned, position)) return;
     if (chosen) target = index + 1;
   }
-  currentLine_ = selectLine;
-  PushBlock(selectStack_, BlockKind::Select, selectLine, partners.back());
+  frame_.currentLine = selectLine;
+  PushBlock(blocks_.selects, BlockKind::Select, selectLine, partners.back());
   nextLine = target;
 }
 
@@ -274,14 +274,14 @@ void ScriptEngine::PushBlock(BlockStack& stack, BlockKind kind, int32_t startLin
 }
 
 int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
-  const int32_t openingLine = currentLine_;
-  if (const std::vector<int32_t>* known = blockPartners_.Find(openingLine)) return known->back();
+  const int32_t openingLine = frame_.currentLine;
+  if (const std::vector<int32_t>* known = blocks_.partners.Find(openingLine)) return known->back();
   int depth = 0;
   TokenList scratch;
   for (int32_t index = openingLine + 1;; ++index) {
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) break;
-    currentLine_ = index;
+    frame_.currentLine = index;
     const TokenList* scannedLine = LineTokens(index, scratch);
     if (scannedLine == nullptr) return -1;
     const TokenList& scanned = *scannedLine;
@@ -289,12 +289,12 @@ int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
     if (IsKeyword(first, opening)) {
       ++depth;
     } else if (IsKeyword(first, closing) && depth-- == 0) {
-      currentLine_ = openingLine;
-      blockPartners_.Keep(openingLine, {index});
+      frame_.currentLine = openingLine;
+      blocks_.partners.Keep(openingLine, {index});
       return index;
     }
   }
-  currentLine_ = openingLine;
+  frame_.currentLine = openingLine;
   return 0;
 }
 
@@ -323,8 +323,8 @@ void ScriptEngine::ExecuteWhile(const TokenList& tokens, int32_t& nextLine) {
   if (wendLine < 0) return;
   if (wendLine == 0) return ReportError(kErrorWhileWithoutWend, -1);
   if (condition) {
-    loopStack_.Push(LoopRecord(BlockKind::While, currentLine_, wendLine, ifStack_.Depth(),
-                               selectStack_.Depth(), CallDepth));
+    blocks_.loops.Push(LoopRecord(BlockKind::While, frame_.currentLine, wendLine,
+                                  blocks_.ifs.Depth(), blocks_.selects.Depth(), run_.CallDepth));
   } else {
     nextLine = wendLine + 1;
   }
@@ -332,11 +332,11 @@ void ScriptEngine::ExecuteWhile(const TokenList& tokens, int32_t& nextLine) {
 
 void ScriptEngine::ExecuteWend(const TokenList& tokens, int32_t& nextLine) {
   if (!ExpectEndOfLine(tokens, 1)) return;
-  if (loopStack_.Empty() || loopStack_.Top().kind != BlockKind::While) {
+  if (blocks_.loops.Empty() || blocks_.loops.Top().kind != BlockKind::While) {
     return ReportError(kErrorWendWithoutWhile, -1);
   }
-  nextLine = loopStack_.Top().startLine;
-  loopStack_.Pop();
+  nextLine = blocks_.loops.Top().startLine;
+  blocks_.loops.Pop();
 }
 
 void ScriptEngine::ExecuteDo(const TokenList& tokens) {
@@ -344,12 +344,12 @@ void ScriptEngine::ExecuteDo(const TokenList& tokens) {
   const int32_t untilLine = FindClosingLine(Keyword::Do, Keyword::Until);
   if (untilLine < 0) return;
   if (untilLine == 0) return ReportError(kErrorDoWithoutUntil, -1);
-  loopStack_.Push(LoopRecord(BlockKind::Do, currentLine_, untilLine, ifStack_.Depth(),
-                             selectStack_.Depth(), CallDepth));
+  blocks_.loops.Push(LoopRecord(BlockKind::Do, frame_.currentLine, untilLine, blocks_.ifs.Depth(),
+                                blocks_.selects.Depth(), run_.CallDepth));
 }
 
 void ScriptEngine::ExecuteUntil(const TokenList& tokens, int32_t& nextLine) {
-  if (loopStack_.Empty() || loopStack_.Top().kind != BlockKind::Do) {
+  if (blocks_.loops.Empty() || blocks_.loops.Top().kind != BlockKind::Do) {
     return ReportError(kErrorUntilWithoutDo, -1);
   }
   size_t position = 1;
@@ -357,9 +357,9 @@ void ScriptEngine::ExecuteUntil(const TokenList& tokens, int32_t& nextLine) {
   if (EvaluateCondition(tokens, position, condition) != 0) return;
   if (!ExpectEndOfLine(tokens, position)) return;
   if (condition) {
-    loopStack_.Pop();
+    blocks_.loops.Pop();
   } else {
-    nextLine = loopStack_.Top().startLine + 1;
+    nextLine = blocks_.loops.Top().startLine + 1;
   }
 }
 
@@ -407,11 +407,11 @@ void ScriptEngine::ExecuteFor(const TokenList& tokens, int32_t& nextLine) {
   if (nextStatementLine < 0) return;
   if (nextStatementLine == 0) return ReportError(kErrorForWithoutNext, -1);
   if (ForLoopContinues(*variable, limit, step)) {
-    BlockRecord record = LoopRecord(BlockKind::For, currentLine_, nextStatementLine,
-                                    ifStack_.Depth(), selectStack_.Depth(), CallDepth);
+    BlockRecord record = LoopRecord(BlockKind::For, frame_.currentLine, nextStatementLine,
+                                    blocks_.ifs.Depth(), blocks_.selects.Depth(), run_.CallDepth);
     record.limit = std::move(limit);
     record.step = std::move(step);
-    loopStack_.Push(std::move(record));
+    blocks_.loops.Push(std::move(record));
   } else {
     nextLine = nextStatementLine + 1;
   }
@@ -419,25 +419,25 @@ void ScriptEngine::ExecuteFor(const TokenList& tokens, int32_t& nextLine) {
 
 void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
   if (!ExpectEndOfLine(tokens, 1)) return;
-  if (loopStack_.Empty() || loopStack_.Top().kind != BlockKind::For) {
+  if (blocks_.loops.Empty() || blocks_.loops.Top().kind != BlockKind::For) {
     return ReportError(kErrorNextWithoutFor, -1);
   }
   // The record is updated where it stands; it leaves the stack when the loop ends or fails.
-  const BlockRecord& record = loopStack_.MutableTop();
+  const BlockRecord& record = blocks_.loops.MutableTop();
   TokenList scratch;
   const TokenList* forLine = LineTokens(record.startLine, scratch);
-  if (forLine == nullptr) return loopStack_.Pop();
+  if (forLine == nullptr) return blocks_.loops.Pop();
   const Token& forVariable = forLine->At(1);
   Variant* variable = FindVariable(forVariable);
   if (variable == nullptr) {
-    loopStack_.Pop();
+    blocks_.loops.Pop();
     return ReportError(kErrorUndeclaredVariable, forVariable.column);
   }
   variable->SetNumber(variable->AsNumber() + record.step.AsNumber());
   if (ForLoopContinues(*variable, record.limit, record.step)) {
     nextLine = record.startLine + 1;
   } else {
-    loopStack_.Pop();
+    blocks_.loops.Pop();
   }
 }
 
@@ -453,33 +453,33 @@ void ScriptEngine::ExecuteExitLoop(const TokenList& tokens, int32_t& nextLine) {
   if (levels < 0) return;
   const bool allLoops = levels == 0;
   for (int32_t done = 0; allLoops || done < levels; ++done) {
-    if (loopStack_.Empty() || loopStack_.Top().savedCallDepth != CallDepth) {
+    if (blocks_.loops.Empty() || blocks_.loops.Top().savedCallDepth != run_.CallDepth) {
       if (!allLoops) ReportError(kErrorLoopControlOutsideLoop, -1);
       return;
     }
-    const BlockRecord& loop = loopStack_.Top();
+    const BlockRecord& loop = blocks_.loops.Top();
     nextLine = loop.endLine + 1;
-    ifStack_.PopTo(loop.savedIfDepth);
-    selectStack_.PopTo(loop.savedSelectDepth);
-    loopStack_.Pop();
+    blocks_.ifs.PopTo(loop.savedIfDepth);
+    blocks_.selects.PopTo(loop.savedSelectDepth);
+    blocks_.loops.Pop();
   }
 }
 
 void ScriptEngine::ExecuteContinueLoop(const TokenList& tokens, int32_t& nextLine) {
   if (!ExpectEndOfLine(tokens, 1)) return;
-  if (loopStack_.Empty() || loopStack_.Top().savedCallDepth != CallDepth) {
+  if (blocks_.loops.Empty() || blocks_.loops.Top().savedCallDepth != run_.CallDepth) {
     return ReportError(kErrorLoopControlOutsideLoop, -1);
   }
-  const BlockRecord& loop = loopStack_.Top();
+  const BlockRecord& loop = blocks_.loops.Top();
   nextLine = loop.endLine;
-  ifStack_.PopTo(loop.savedIfDepth);
-  selectStack_.PopTo(loop.savedSelectDepth);
+  blocks_.ifs.PopTo(loop.savedIfDepth);
+  blocks_.selects.PopTo(loop.savedSelectDepth);
 }
 
 void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
   if (!ExpectEndOfLine(tokens, 1)) return;
-  const int32_t selectLine = currentLine_;
-  if (const std::vector<int32_t>* known = blockPartners_.Find(selectLine)) {
+  const int32_t selectLine = frame_.currentLine;
+  if (const std::vector<int32_t>* known = blocks_.partners.Find(selectLine)) {
     return EnterKnownSelect(*known, nextLine);
   }
   int32_t target = 0;
@@ -490,7 +490,7 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
   for (int32_t index = selectLine + 1;; ++index) {
     const std::string* text = store_.GetLine(index);
     if (text == nullptr) break;
-    currentLine_ = index;
+    frame_.currentLine = index;
     const TokenList* scannedLine = LineTokens(index, scratch);
     if (scannedLine == nullptr) return;
     const TokenList& scanned = *scannedLine;
@@ -499,11 +499,11 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
       ++depth;
     } else if (IsKeyword(first, Keyword::EndSelect)) {
       if (depth-- > 0) continue;
-      currentLine_ = selectLine;
+      frame_.currentLine = selectLine;
       if (!caseFound) break;
       partners.push_back(index);
-      blockPartners_.Keep(selectLine, std::move(partners));
-      PushBlock(selectStack_, BlockKind::Select, selectLine, index);
+      blocks_.partners.Keep(selectLine, std::move(partners));
+      PushBlock(blocks_.selects, BlockKind::Select, selectLine, index);
       nextLine = target != 0 ? target : index;
       return;
     } else if (IsKeyword(first, Keyword::Case) && depth == 0) {
@@ -521,7 +521,7 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
       if (chosen) target = index + 1;
     }
   }
-  currentLine_ = selectLine;
+  frame_.currentLine = selectLine;
   ReportError(kErrorSelectWithoutCase, -1);
 }
 
@@ -532,23 +532,23 @@ void ScriptEngine::ExecuteExit(const TokenList& tokens) {
     if (EvaluateExpression(tokens, position, ignored) != 0) return;
     if (!ExpectEndOfLine(tokens, position)) return;
   }
-  RunState = kStopping;
+  run_.RunState = kStopping;
 }
 
 void ScriptEngine::ExecuteReturn(const TokenList& tokens) {
   size_t position = 1;
   if (tokens.At(position).kind != TokenKind::EndOfLine) {
-    if (EvaluateExpression(tokens, position, ReturnValue) != 0) return;
+    if (EvaluateExpression(tokens, position, run_.ReturnValue) != 0) return;
     if (!ExpectEndOfLine(tokens, position)) return;
   }
-  ReturnFlag = true;
+  run_.ReturnFlag = true;
 }
 
 void ScriptEngine::ExecuteGoto(int32_t& nextLine) {
   // Labels are matched on the stored text, byte for byte, newest registration first.
-  const std::string& text = *store_.GetLine(currentLine_);
+  const std::string& text = *store_.GetLine(frame_.currentLine);
   const std::string name = text.size() > 5 ? text.substr(5) : std::string();
-  if (const int32_t tagLine = TagList.Find(name); tagLine != 0) nextLine = tagLine + 1;
+  if (const int32_t tagLine = tags_.Find(name); tagLine != 0) nextLine = tagLine + 1;
 }
 
 }  // namespace tavrix

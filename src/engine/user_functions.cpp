@@ -40,19 +40,12 @@ int ReadParameters(const TokenList& tokens, std::vector<FunctionParameter>& para
 
 }  // namespace
 
-const FunctionDefinition* ScriptEngine::FindFunction(const std::string& upperName) const {
-  for (const FunctionDefinition& function : FunctionList) {
-    if (function.name == upperName) return &function;
-  }
-  return nullptr;
-}
-
 int ScriptEngine::ScanFunctions() {
-  FunctionList.clear();
+  functions_.Clear();
   TokenList scratch;
   std::vector<FunctionParameter> parameters;
   for (int32_t index = 1; index <= store_.Count(); ++index) {
-    currentLine_ = index;
+    frame_.currentLine = index;
     const TokenList* line = LineTokens(index, scratch);
     if (line == nullptr) return 1;
     const TokenList& tokens = *line;
@@ -60,7 +53,7 @@ int ScriptEngine::ScanFunctions() {
 
     const Token& name = tokens.At(1);
     if (name.kind != TokenKind::UserFunction) return ReportError(kErrorBadFunc, -1), 1;
-    if (FindFunction(name.value.AsText()) != nullptr) {
+    if (functions_.Find(name.value.AsText()) != nullptr) {
       return ReportError(kErrorDuplicateFunction, -1), 1;
     }
     if (tokens.At(2).kind != TokenKind::LeftParen) return ReportError(kErrorBadFunc, -1), 1;
@@ -77,7 +70,7 @@ int ScriptEngine::ScanFunctions() {
     FunctionDefinition function{name.value.AsText(), index, parameters, store_.Count(), {}};
     std::vector<int32_t> bodyNames;
     for (int32_t line = index + 1; line <= store_.Count(); ++line) {
-      currentLine_ = line;
+      frame_.currentLine = line;
       const TokenList* body = LineTokens(line, scratch);
       if (body == nullptr) return 1;
       const Token& first = body->At(0);
@@ -96,7 +89,7 @@ int ScriptEngine::ScanFunctions() {
     }
     function.layout = FrameLayout(parameterNames, bodyNames);
     index = function.endLine;
-    FunctionList.push_back(std::move(function));
+    functions_.Add(std::move(function));
   }
   return 0;
 }
@@ -104,13 +97,14 @@ int ScriptEngine::ScanFunctions() {
 int ScriptEngine::CheckCalls() {
   TokenList scratch;
   for (int32_t index = 1; index <= store_.Count(); ++index) {
-    currentLine_ = index;
+    frame_.currentLine = index;
     const TokenList* line = LineTokens(index, scratch);
     if (line == nullptr) return 1;
     const TokenList& tokens = *line;
     for (size_t i = 0; i < tokens.Count(); ++i) {
       const Token& token = tokens.At(i);
-      if (token.kind == TokenKind::UserFunction && FindFunction(token.value.AsText()) == nullptr) {
+      if (token.kind == TokenKind::UserFunction &&
+          functions_.Find(token.value.AsText()) == nullptr) {
         ReportError(kErrorUnknownFunction, token.column);
         return 1;
       }
@@ -121,7 +115,7 @@ int ScriptEngine::CheckCalls() {
 
 int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Variant& result) {
   const Token& name = tokens.At(position);
-  if (name.function == nullptr) name.function = FindFunction(name.value.AsText());
+  if (name.function == nullptr) name.function = functions_.Find(name.value.AsText());
   const FunctionDefinition* function = name.function;
   if (function == nullptr) return ReportError(kErrorUnknownFunction, name.column), 1;
   ++position;
@@ -139,9 +133,9 @@ int ScriptEngine::CallUserFunction(const TokenList& tokens, size_t& position, Va
     return 1;
   }
   variables_.EnterScope(scope);
-  ReturnValue = Variant::Integer(0);
+  run_.ReturnValue = Variant::Integer(0);
   SaveExecute(function->funcLine + 1, false);
-  result = ReturnValue;
+  result = run_.ReturnValue;
   variables_.LeaveScope(scope);
   return 0;
 }

@@ -57,7 +57,9 @@ int32_t VariableTable::Intern(std::string_view name) {
   if (auto found = numbers_.find(name); found != numbers_.end()) return found->second;
   const auto number = static_cast<int32_t>(names_.size());
   names_.push_back(UpperName(name));
-  globals_.emplace_back();
+  if (number % kGlobalChunkSize == 0) {
+    globalChunks_.push_back(std::make_unique<Entry[]>(kGlobalChunkSize));
+  }
   numbers_.emplace(names_.back(), number);
   return number;
 }
@@ -82,7 +84,7 @@ VariableTable::Entry& VariableTable::EntryFor(VariableSite& site, ScopeSelector 
   if (scope != ScopeSelector::Global && current_ != nullptr) {
     return *LocalEntry(*current_, site, true);
   }
-  return globals_[site.name];
+  return GlobalEntry(site.name);
 }
 
 Variant& VariableTable::Assign(VariableSite& site, Variant value, ScopeSelector scope) {
@@ -107,13 +109,11 @@ bool VariableTable::AssignReference(std::string_view name, Variant* target,
   return true;
 }
 
-Variant* VariableTable::Find(VariableSite& site, ScopeSelector scope) {
-  if (scope != ScopeSelector::Global && current_ != nullptr) {
-    Entry* local = LocalEntry(*current_, site, false);
-    if (local != nullptr && local->exists) return &local->Target();
-    if (scope == ScopeSelector::Local) return nullptr;
-  }
-  Entry& global = globals_[site.name];
+Variant* VariableTable::FindFromLocal(VariableSite& site, ScopeSelector scope) {
+  Entry* local = LocalEntry(*current_, site, false);
+  if (local != nullptr && local->exists) return &local->Target();
+  if (scope == ScopeSelector::Local) return nullptr;
+  Entry& global = GlobalEntry(site.name);
   return global.exists ? &global.value : nullptr;
 }
 
@@ -130,13 +130,14 @@ int VariableTable::FindScope(std::string_view name) {
     const Entry* local = LocalEntry(*current_, site, false);
     if (local != nullptr && local->exists) return -1;
   }
-  return globals_[site.name].exists ? 1 : 0;
+  return GlobalEntry(site.name).exists ? 1 : 0;
 }
 
 std::vector<std::pair<std::string_view, const Variant*>> VariableTable::GlobalsByName() const {
   std::vector<std::pair<std::string_view, const Variant*>> globals;
-  for (size_t number = 0; number < globals_.size(); ++number) {
-    if (globals_[number].exists) globals.emplace_back(names_[number], &globals_[number].value);
+  for (size_t number = 0; number < names_.size(); ++number) {
+    const Entry& global = GlobalEntry(static_cast<int32_t>(number));
+    if (global.exists) globals.emplace_back(names_[number], &global.value);
   }
   std::sort(globals.begin(), globals.end());
   return globals;

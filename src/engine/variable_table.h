@@ -50,7 +50,13 @@ class VariableTable {
   // when one exists, otherwise the global one. Global: the global scope only. The scopes of
   // calling functions are never searched. A variable's address stays the same for as long as
   // its scope lives.
-  Variant* Find(VariableSite& site, ScopeSelector scope);
+  Variant* Find(VariableSite& site, ScopeSelector scope) {
+    if (current_ == nullptr || scope == ScopeSelector::Global) {
+      Entry& global = GlobalEntry(site.name);
+      return global.exists ? &global.value : nullptr;
+    }
+    return FindFromLocal(site, scope);
+  }
   Variant* Find(std::string_view name, ScopeSelector scope);
   // -1 when the name is in the current local scope, 1 when in the global scope, 0 otherwise.
   int FindScope(std::string_view name);
@@ -105,6 +111,18 @@ class VariableTable {
     bool operator()(std::string_view left, std::string_view right) const;
   };
 
+  // Globals in chunks that never move, found by shift and mask: a global is read on every turn
+  // of a loop outside functions.
+  static constexpr int32_t kGlobalChunkBits = 8;
+  static constexpr int32_t kGlobalChunkSize = 1 << kGlobalChunkBits;
+  Entry& GlobalEntry(int32_t number) {
+    return globalChunks_[number >> kGlobalChunkBits][number & (kGlobalChunkSize - 1)];
+  }
+  const Entry& GlobalEntry(int32_t number) const {
+    return globalChunks_[number >> kGlobalChunkBits][number & (kGlobalChunkSize - 1)];
+  }
+  // Find while a function runs and the scope is not Global.
+  Variant* FindFromLocal(VariableSite& site, ScopeSelector scope);
   // The number of a name already interned, or -1.
   int32_t NameNumber(std::string_view name) const;
   // The local entry of a name in `frame`, made (not yet existing) when `make` is set;
@@ -114,8 +132,8 @@ class VariableTable {
 
   std::unordered_map<std::string, int32_t, NameHash, NameEqual> numbers_;
   std::deque<std::string> names_;  // upper case, by number
-  // By name number; a deque, so that a global never moves.
-  std::deque<Entry> globals_;
+  // By name number, in chunks of kGlobalChunkSize.
+  std::vector<std::unique_ptr<Entry[]>> globalChunks_;
   // Frames below openScopes_ are open; later ones are kept cleared for the next call. Each
   // frame has its own place, so reference entries into callers' slots stay valid.
   std::vector<std::unique_ptr<Frame>> frames_;

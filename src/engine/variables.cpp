@@ -32,15 +32,6 @@ int ScriptEngine::ReadSubscripts(const TokenList& tokens, size_t& position,
   return 0;
 }
 
-VariableSite& ScriptEngine::SiteOf(const Token& name) {
-  if (name.site.name < 0) name.site.name = variables_.Intern(name.value.AsText());
-  return name.site;
-}
-
-Variant* ScriptEngine::FindVariable(const Token& name) {
-  return variables_.Find(SiteOf(name), ScopeSelector::Auto);
-}
-
 int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Variant& value) {
   const Token& name = tokens.At(position);
   Variant* variable = FindVariable(name);

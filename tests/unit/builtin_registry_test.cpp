@@ -38,6 +38,7 @@ int TwiceBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Var
 class CountingCondition final : public WaitCondition {
  public:
   explicit CountingCondition(int metOnCheck) : metOnCheck_(metOnCheck) {}
+  RunStateCode Kind() const override { return kWaitWindowExists; }
   bool Met(Variant& result) override {
     if (++checks_ < metOnCheck_) return false;
     result = Variant::Integer(checks_);
@@ -57,9 +58,32 @@ int WaitChecksBuiltin(BuiltinContext& context, const BuiltinArguments& arguments
   return 0;
 }
 
+// Met on its first check, with the run state the engine held during the check.
+class RunStateProbe final : public WaitCondition {
+ public:
+  RunStateProbe(BuiltinContext& context, RunStateCode kind) : context_(context), kind_(kind) {}
+  RunStateCode Kind() const override { return kind_; }
+  bool Met(Variant& result) override {
+    result = Variant::Integer(context_.GetRunState());
+    return true;
+  }
+
+ private:
+  BuiltinContext& context_;
+  RunStateCode kind_;
+};
+
+// WAITSTATE(kind)
+int WaitStateBuiltin(BuiltinContext& context, const BuiltinArguments& arguments, Variant& result) {
+  RunStateProbe probe(context, static_cast<RunStateCode>(arguments[0].AsInteger()));
+  result = context.Wait(probe, 0);
+  return 0;
+}
+
 constexpr BuiltinEntry kTable[] = {
     {"TWICE", 1, 1, TwiceBuiltin},
     {"WAITCHECKS", 2, 2, WaitChecksBuiltin},
+    {"WAITSTATE", 1, 1, WaitStateBuiltin},
 };
 
 // Counts what the engine tells the built-ins' state.
@@ -174,6 +198,15 @@ TEST(BuiltinRegistry, TheWaitLoopChecksTheConditionAfterEachPauseUntilItIsMetOrT
     EXPECT_TRUE(run.reports.empty()) << c.call;
     EXPECT_EQ(run.result, c.result) << c.call;
     EXPECT_EQ(run.elapsed, c.elapsed) << c.call;
+  }
+}
+
+TEST(BuiltinRegistry, AWaitHoldsItsConditionsRunStateAndRunsOnAfterwards) {
+  for (int32_t kind = kWaitWindowExists; kind <= kWaitProcessClosed; ++kind) {
+    const Outcome run =
+        RunWithTable({"$r = WaitState(" + std::to_string(kind) + ")", "$r = $r & \"+\""});
+    EXPECT_TRUE(run.reports.empty()) << kind;
+    EXPECT_EQ(run.result, std::to_string(kind) + "+") << kind;
   }
 }
 
