@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/token.h"
 #include "engine/variant.h"
 
 namespace tavrix {
@@ -16,6 +17,9 @@ struct BlockRecord {
   int32_t endLine = 0;    // the closing line the scan found
   Variant limit;          // For records
   Variant step;
+  // For records: the variable's token, when the For line's tokens stay the same until the next
+  // Prepare; otherwise Next reads the line again.
+  const Token* forVariable = nullptr;
   int32_t savedIfDepth = 0;  // loop records: stack depths when the loop was entered
   int32_t savedSelectDepth = 0;
   int32_t savedCallDepth = 0;

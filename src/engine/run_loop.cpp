@@ -25,10 +25,7 @@ int ScriptEngine::Tokenise(std::string_view text, TokenList& tokens) {
                                     options_.ExpandEnvStrings != 0});
 }
 
-const TokenList* ScriptEngine::LineTokens(int32_t index, TokenList& scratch) {
-  if (options_.ExpandEnvStrings == 0) {
-    if (const TokenList* kept = prepared_.tokens.Find(index)) return kept;
-  }
+const TokenList* ScriptEngine::SplitLine(int32_t index, TokenList& scratch) {
   const std::string* text = store_.GetLine(index);
   if (text == nullptr) return nullptr;
   const bool reusable = options_.ExpandEnvStrings == 0 || text->find('%') == std::string::npos;

@@ -90,7 +90,12 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // The tokens of script line `index`: kept ones when they cannot differ from a fresh split
   // (a line with "%" is split afresh while ExpandEnvStrings is on), otherwise split into
   // `scratch`. nullptr when the line does not exist or has a lexical error (reported).
-  const TokenList* LineTokens(int32_t index, TokenList& scratch);
+  const TokenList* LineTokens(int32_t index, TokenList& scratch) {
+    if (options_.ExpandEnvStrings == 0) {
+      if (const TokenList* kept = prepared_.tokens.Find(index)) return kept;
+    }
+    return SplitLine(index, scratch);
+  }
   int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result);
   // The value of the Macro token at `position`, which is advanced past it. 1 after error 34.
   int MacroValue(const TokenList& tokens, size_t& position, Variant& result);
@@ -125,6 +130,9 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void SetBreakFlag(int32_t flag) override { run_.breakFlag = flag; }
 
  private:
+  // LineTokens for a line whose kept tokens cannot serve.
+  const TokenList* SplitLine(int32_t index, TokenList& scratch);
+
   // Expressions and calls.
   int EvaluateOperand(const TokenList& tokens, size_t& position, Variant& value);
   // The compiled form of the expression at `position`, when its list is kept and it compiles.

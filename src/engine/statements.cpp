@@ -365,9 +365,14 @@ void ScriptEngine::ExecuteUntil(const TokenList& tokens, int32_t& nextLine) {
 
 bool ScriptEngine::ForLoopContinues(const Variant& variable, const Variant& limit,
                                     const Variant& step) {
+  const bool upwards = step.AsNumber() >= 0;
+  if (variable.IsNumber() && limit.IsNumber()) {
+    // What the comparison operator gives two Numbers, without a value made for its result.
+    const double value = variable.AsNumber();
+    return upwards ? value <= limit.AsNumber() : value >= limit.AsNumber();
+  }
   Variant passes = variable;
-  const Operator comparison = step.AsNumber() >= 0 ? Operator::LessEqual : Operator::GreaterEqual;
-  if (!ApplyToNumbers(comparison, passes, limit)) ApplyBinary(comparison, passes, limit);
+  ApplyBinary(upwards ? Operator::LessEqual : Operator::GreaterEqual, passes, limit);
   return passes.IsTrue();
 }
 
@@ -411,6 +416,12 @@ void ScriptEngine::ExecuteFor(const TokenList& tokens, int32_t& nextLine) {
                                     blocks_.ifs.Depth(), blocks_.selects.Depth(), run_.CallDepth);
     record.limit = std::move(limit);
     record.step = std::move(step);
+    // Next reads the variable from the For line's tokens: when they are the line's kept ones
+    // and it has no "%", every later reading gives the same token.
+    if (&tokens == prepared_.tokens.Find(frame_.currentLine) &&
+        store_.GetLine(frame_.currentLine)->find('%') == std::string::npos) {
+      record.forVariable = &variableToken;
+    }
     blocks_.loops.Push(std::move(record));
   } else {
     nextLine = nextStatementLine + 1;
@@ -424,14 +435,17 @@ void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
   }
   // The record is updated where it stands; it leaves the stack when the loop ends or fails.
   const BlockRecord& record = blocks_.loops.MutableTop();
+  const Token* forVariable = record.forVariable;
   TokenList scratch;
-  const TokenList* forLine = LineTokens(record.startLine, scratch);
-  if (forLine == nullptr) return blocks_.loops.Pop();
-  const Token& forVariable = forLine->At(1);
-  Variant* variable = FindVariable(forVariable);
+  if (forVariable == nullptr) {
+    const TokenList* forLine = LineTokens(record.startLine, scratch);
+    if (forLine == nullptr) return blocks_.loops.Pop();
+    forVariable = &forLine->At(1);
+  }
+  Variant* variable = FindVariable(*forVariable);
   if (variable == nullptr) {
     blocks_.loops.Pop();
-    return ReportError(kErrorUndeclaredVariable, forVariable.column);
+    return ReportError(kErrorUndeclaredVariable, forVariable->column);
   }
   variable->SetNumber(variable->AsNumber() + record.step.AsNumber());
   if (ForLoopContinues(*variable, record.limit, record.step)) {

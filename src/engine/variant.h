@@ -40,7 +40,18 @@ class Variant {
     other.tag_ = Tag::Number;
     other.payload_.number = 0.0;
   }
-  Variant& operator=(Variant&& other) noexcept;
+  Variant& operator=(Variant&& other) noexcept {
+    if (this == &other) return *this;
+    // `other` may be one of this value's own elements: take it out before the old value goes.
+    const Payload payload = other.payload_;
+    const Tag tag = other.tag_;
+    other.tag_ = Tag::Number;
+    other.payload_.number = 0.0;
+    if (tag_ != Tag::Number) ReleasePayload();
+    payload_ = payload;
+    tag_ = tag;
+    return *this;
+  }
   ~Variant() {
     if (tag_ != Tag::Number) ReleasePayload();
   }
