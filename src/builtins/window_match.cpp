@@ -59,14 +59,14 @@ bool TextMatches(BuiltinContext& context, WindowId candidate, const std::string&
 }
 
 WindowId Remember(BuiltinContext& context, WindowId window) {
-  if (window != 0) SharedState(context).Search().remembered = window;
+  if (window != 0) SharedState(context).SearchToChange().remembered = window;
   return window;
 }
 
 }  // namespace
 
 void SetSearch(BuiltinContext& context, const BuiltinArguments& arguments) {
-  WindowSearch& search = SharedState(context).Search();
+  WindowSearch& search = SharedState(context).SearchToChange();
   search.title = arguments[0].AsText();
   search.text = arguments.Count() >= 2 ? arguments[1].AsText() : std::string();
 }
@@ -100,7 +100,7 @@ WindowId MatchWindow(BuiltinContext& context) {
 }
 
 WindowId MatchWindow(BuiltinContext& context, std::string_view title, std::string_view text) {
-  WindowSearch& search = SharedState(context).Search();
+  WindowSearch& search = SharedState(context).SearchToChange();
   search.title = title;
   search.text = text;
   return MatchWindow(context);

@@ -82,16 +82,12 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
   return WalkExpression(tokens, position, result);
 }
 
-const ExpressionProgram* ScriptEngine::ProgramAt(const TokenList& tokens, size_t position) {
-  // Only a kept list stays unchanged at its address; the token past the end is shared.
-  if (!evaluation_.compile || !tokens.Kept() || position >= tokens.Count()) return nullptr;
+const ExpressionProgram* ScriptEngine::CompileProgram(const TokenList& tokens, size_t position) {
   const Token& first = tokens.At(position);
-  if (!first.programTried) {
-    first.programTried = true;
-    if (std::unique_ptr<ExpressionProgram> program = ExpressionProgram::Compile(tokens, position)) {
-      first.program = program.get();
-      prepared_.programs.push_back(std::move(program));
-    }
+  first.programTried = true;
+  if (std::unique_ptr<ExpressionProgram> program = ExpressionProgram::Compile(tokens, position)) {
+    first.program = program.get();
+    prepared_.programs.push_back(std::move(program));
   }
   return first.program;
 }

@@ -136,7 +136,14 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // Expressions and calls.
   int EvaluateOperand(const TokenList& tokens, size_t& position, Variant& value);
   // The compiled form of the expression at `position`, when its list is kept and it compiles.
-  const ExpressionProgram* ProgramAt(const TokenList& tokens, size_t position);
+  const ExpressionProgram* ProgramAt(const TokenList& tokens, size_t position) {
+    // Only a kept list stays unchanged at its address; the token past the end is shared.
+    if (!evaluation_.compile || !tokens.Kept() || position >= tokens.Count()) return nullptr;
+    const Token& first = tokens.At(position);
+    return first.programTried ? first.program : CompileProgram(tokens, position);
+  }
+  // Compiles the expression at `position` for ProgramAt, once.
+  const ExpressionProgram* CompileProgram(const TokenList& tokens, size_t position);
   int RunProgram(const ExpressionProgram& program, const TokenList& tokens, size_t& position,
                  Variant& result);
   // The token walker: parses the expression as it evaluates it.

@@ -226,5 +226,31 @@ TEST(WindowMatch, InterruptingFunctionsLeaveTheWaitsSearchAsItWas) {
   EXPECT_EQ(outcome.result, "1/1");
 }
 
+// Each function's searches are its own: on return the caller's remembered window is back, at
+// every level of nesting.
+TEST(WindowMatch, EveryNestedCallGivesBackTheRememberedWindow) {
+  Desktop desktop;
+  ScriptOutcome outcome = desktop.Run({
+      "Opt(\"WinTitleMatchMode\", 4)",
+      "WinExists(\"Calculator\")",
+      "$a = Outer()",
+      "$r = $a & \"/\" & WinGetHandle(\"last\")",
+      "Func Outer()",
+      "  WinExists(\"Untitled - Notepad\")",
+      "  $h = Inner()",
+      "  WinExists(\"Untitled - Notepad\")",
+      "  Return $h & \",\" & Inner() & \",\" & WinGetHandle(\"last\")",
+      "EndFunc",
+      "Func Inner()",
+      "  WinExists(\"Hung App\")",
+      "  Return WinGetHandle(\"last\")",
+      "EndFunc",
+  });
+  EXPECT_TRUE(outcome.reports.empty());
+  const std::string hung = WindowHandleText(desktop.hung);
+  EXPECT_EQ(outcome.result, hung + "," + hung + "," + WindowHandleText(desktop.editor) + "/" +
+                                WindowHandleText(desktop.calculator));
+}
+
 }  // namespace
 }  // namespace tavrix
