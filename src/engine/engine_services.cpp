@@ -69,9 +69,7 @@ bool ScriptEngine::RunInterruptingFunction(const FunctionDefinition& function) {
   return false;
 }
 
-bool ScriptEngine::ServiceScriptHotkey() {
-  int32_t identifier = 0;
-  if (!host_.hotkeys.NextPressed(identifier)) return false;
+bool ScriptEngine::RunScriptHotkey(int32_t identifier) {
   const auto slotCount = static_cast<int32_t>(events_.hotkeySlots.size());
   if (identifier < 0 || identifier >= slotCount) return false;
   const ScriptHotkeySlot& slot = events_.hotkeySlots[identifier];
@@ -83,7 +81,7 @@ bool ScriptEngine::ServiceScriptHotkey() {
 }
 
 bool ScriptEngine::ServiceAdLib() {
-  if (!events_.adLib.enabled || events_.adLib.running) return false;
+  if (events_.adLib.running) return false;
   const uint32_t now = host_.clock.Milliseconds();
   if (now - events_.adLib.lastRun < events_.adLib.interval) return false;
   events_.adLib.lastRun = now;

@@ -111,9 +111,7 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool restoreErrorCode) {
   return status;
 }
 
-bool ScriptEngine::ServiceEvents() {
-  if (ServiceScriptHotkey() || ServiceAdLib()) return true;
-  if (run_.RunState < kWaitDelay) return false;
+bool ScriptEngine::ServiceWait() {
   // A stop request ends a wait at once: the run ends before its next line in any case, and a
   // wait without a time-out (a window that never comes, a program that never ends) would
   // otherwise outlast the user's end key.
