@@ -4,6 +4,33 @@
 #include "engine/script_engine.h"
 
 namespace tavrix {
+namespace {
+
+// The argument list of one built-in call: the next free list of the engine's, taken for the
+// call and emptied after it, so that no value stays shared once the call is over.
+class ArgumentList {
+ public:
+  explicit ArgumentList(EvaluationStacks& evaluation) : evaluation_(evaluation) {
+    if (evaluation.builtinCalls == evaluation.argumentLists.size()) {
+      evaluation.argumentLists.push_back(std::make_unique<std::vector<Variant>>());
+    }
+    values_ = evaluation.argumentLists[evaluation.builtinCalls++].get();
+  }
+  ~ArgumentList() {
+    values_->clear();
+    --evaluation_.builtinCalls;
+  }
+  ArgumentList(const ArgumentList&) = delete;
+  ArgumentList& operator=(const ArgumentList&) = delete;
+  std::vector<Variant>& Values() { return *values_; }
+
+ private:
+  EvaluationStacks& evaluation_;
+  std::vector<Variant>* values_;
+};
+
+}  // namespace
+
 const TokenList* ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position,
                                                 int nameColumn, TokenList& scratch) {
   const Token& open = tokens.At(position);
@@ -47,7 +74,8 @@ int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position,
   if (collected == nullptr) return 1;
   const TokenList& argumentTokens = *collected;
 
-  std::vector<Variant> arguments;
+  ArgumentList list(evaluation_);
+  std::vector<Variant>& arguments = list.Values();
   size_t argument = 0;
   if (argumentTokens.At(0).kind != TokenKind::EndOfLine) {
     for (;;) {

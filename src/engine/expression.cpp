@@ -1,6 +1,7 @@
 // Expressions: compiled once where the tokens are kept, otherwise parsed by the token walker,
 // an operator-precedence parser over one line's tokens driven by the action table.
 
+#include <span>
 #include <vector>
 
 #include "engine/expression_program.h"
@@ -72,13 +73,13 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
     ReportError(kErrorRecursionTooDeep, first.column);
     return 1;
   }
+  const ExpressionProgram* program = ProgramAt(tokens, position);
+  if (program != nullptr && ReadSingleOperand(*program, tokens, position, result)) return 0;
   const DepthCount depth(evaluation_.depth);
   // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
   // operand) works above this one's part of them.
   const StackFrame frame(evaluation_.operands, evaluation_.operators);
-  if (const ExpressionProgram* program = ProgramAt(tokens, position)) {
-    return RunProgram(*program, tokens, position, result);
-  }
+  if (program != nullptr) return RunProgram(*program, tokens, position, result);
   return WalkExpression(tokens, position, result);
 }
 
@@ -90,6 +91,24 @@ const ExpressionProgram* ScriptEngine::CompileProgram(const TokenList& tokens, s
     prepared_.programs.push_back(std::move(program));
   }
   return first.program;
+}
+
+bool ScriptEngine::ReadSingleOperand(const ExpressionProgram& program, const TokenList& tokens,
+                                     size_t& position, Variant& result) {
+  const std::span<const ExpressionStep> steps = program.Steps();
+  if (steps.size() != 2 || steps[1].code != ExpressionStepCode::Accept) return false;
+  const Token& operand = tokens.At(steps[0].position);
+  if (steps[0].code == ExpressionStepCode::PushLiteral) {
+    result = operand.value;
+  } else if (steps[0].code == ExpressionStepCode::PushVariable) {
+    const Variant* variable = FindVariable(operand);
+    if (variable == nullptr || variable->IsArray()) return false;
+    result = *variable;
+  } else {
+    return false;
+  }
+  position = steps[1].position;
+  return true;
 }
 
 int ScriptEngine::RunProgram(const ExpressionProgram& program, const TokenList& tokens,
