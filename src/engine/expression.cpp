@@ -74,7 +74,11 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
     return 1;
   }
   const ExpressionProgram* program = ProgramAt(tokens, position);
-  if (program != nullptr && ReadSingleOperand(*program, tokens, position, result)) return 0;
+  // Only a one-operand program has two steps, its push and its accept.
+  if (program != nullptr && program->Steps().size() == 2 &&
+      ReadSingleOperand(*program, tokens, position, result)) {
+    return 0;
+  }
   const DepthCount depth(evaluation_.depth);
   // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
   // operand) works above this one's part of them.
@@ -96,7 +100,7 @@ const ExpressionProgram* ScriptEngine::CompileProgram(const TokenList& tokens, s
 bool ScriptEngine::ReadSingleOperand(const ExpressionProgram& program, const TokenList& tokens,
                                      size_t& position, Variant& result) {
   const std::span<const ExpressionStep> steps = program.Steps();
-  if (steps.size() != 2 || steps[1].code != ExpressionStepCode::Accept) return false;
+  if (steps[1].code != ExpressionStepCode::Accept) return false;
   const Token& operand = tokens.At(steps[0].position);
   if (steps[0].code == ExpressionStepCode::PushLiteral) {
     result = operand.value;

@@ -146,9 +146,9 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   const ExpressionProgram* CompileProgram(const TokenList& tokens, size_t position);
   int RunProgram(const ExpressionProgram& program, const TokenList& tokens, size_t& position,
                  Variant& result);
-  // A program that reads one literal or one variable that is not an Array, read without the
-  // evaluation stacks; false, with nothing done, for every other program or a variable that
-  // does not exist.
+  // A program of two steps that reads one literal or one variable that is not an Array, read
+  // without the evaluation stacks; false, with nothing done, for every other program of two
+  // steps or a variable that does not exist.
   bool ReadSingleOperand(const ExpressionProgram& program, const TokenList& tokens,
                          size_t& position, Variant& result);
   // The token walker: parses the expression as it evaluates it.
