@@ -1,19 +1,11 @@
 #include "app/text_file.h"
 
 #include <cstdio>
-#include <memory>
 
+#include "base/file_pointer.h"
 #include "platform/host_files.h"
 
 namespace tavrix {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 bool WriteFileSafely(const std::string& path, const std::string& content, std::string* failure) {
   const std::string temporary = path + ".tmp";

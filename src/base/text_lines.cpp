@@ -1,17 +1,10 @@
 #include "base/text_lines.h"
 
 #include <cstdio>
-#include <memory>
+
+#include "base/file_pointer.h"
 
 namespace tavrix {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();

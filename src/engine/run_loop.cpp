@@ -111,7 +111,7 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool restoreErrorCode) {
   return status;
 }
 
-bool ScriptEngine::ServiceWait() {
+void ScriptEngine::ServiceWait() {
   // A stop request ends a wait at once: the run ends before its next line in any case, and a
   // wait without a time-out (a window that never comes, a program that never ends) would
   // otherwise outlast the user's end key.
@@ -119,11 +119,11 @@ bool ScriptEngine::ServiceWait() {
   if (run_.StopFlag.load()) {
     if (run_.RunState != kWaitDelay) run_.ReturnValue = Variant::Integer(0);
     run_.RunState = kStopping;
-    return true;
+    return;
   }
   if (run_.RunState > kWaitDelay && frame_.waitCondition->CheckedBeforePause()) {
     ServiceWaitCondition();
-    return true;
+    return;
   }
   // A wait: every turn sleeps, then checks the time-out (0 means none).
   host_.clock.Sleep(10);
@@ -133,10 +133,9 @@ bool ScriptEngine::ServiceWait() {
     if (run_.RunState != kWaitDelay) run_.ReturnValue = Variant::Integer(0);
     run_.ReturnFlag = true;
     run_.RunState = kRunning;
-    return true;
+    return;
   }
   if (run_.RunState > kWaitDelay) ServiceWaitCondition();
-  return true;
 }
 
 void ScriptEngine::ReportError(int messageNumber, int column) {

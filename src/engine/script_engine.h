@@ -218,13 +218,15 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
     int32_t identifier = 0;
     if (host_.hotkeys.NextPressed(identifier) && RunScriptHotkey(identifier)) return true;
     if (events_.adLib.enabled && ServiceAdLib()) return true;
-    return run_.RunState >= kWaitDelay && ServiceWait();
+    if (run_.RunState < kWaitDelay) return false;
+    ServiceWait();
+    return true;
   }
   // Runs the function of the pressed script hotkey `identifier`; false when no slot has one.
   bool RunScriptHotkey(int32_t identifier);
   bool ServiceAdLib();
   // One turn of a wait; the turn is always consumed.
-  bool ServiceWait();
+  void ServiceWait();
   // Runs the wait loop for a wait kind (and its condition, unless a delay) until the wait ends
   // or the time-out (0: none) passes; the result is left in ReturnValue and returned.
   Variant WaitFor(int32_t kind, uint32_t timeoutMilliseconds, WaitCondition* condition);
