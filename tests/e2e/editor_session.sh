@@ -108,17 +108,6 @@ start_editor() {
   position=0
 }
 
-# Waits until the display's keyboard focus is on the top-level window with the title. Wine
-# may give a window the focus before the display does, most of all when the window that had
-# it was hidden just before; a key pressed in between is lost.
-expect_display_focus() {
-  for _ in $(seq 300); do
-    [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "the display did not give the focus to \"$1\""
-}
-
 # Waits for the recording window to open and for its "start" to take the focus, which may
 # come before or after the window shows; its serial goes to $recorder.
 recorder=""
@@ -128,7 +117,8 @@ expect_recording_window() {
   recorder=$serial
   position=$opened_from
   expect '^focus 3001$'
-  expect_display_focus "Record keyboard and mouse actions"
+  wait_display_focus "Record keyboard and mouse actions" ||
+    fail "the display did not give the focus to the recording window"
 }
 
 # Waits for a message box with exactly TEXT (line breaks as \n), presses KEY to answer it and
@@ -139,8 +129,7 @@ answer_message() {
   local box=$serial
   expect "^message $box $(literal "$1")\$"
   local shown=$position
-  for _ in $(seq 300); do owned_window_focused && break; sleep 0.05; done
-  owned_window_focused || fail "the message did not take the focus: $1"
+  wait_display_focus Tavrix owned || fail "the message did not take the focus: $1"
   keys "$2"
   expect "^close $box Tavrix\$"
   position=$shown

@@ -27,7 +27,7 @@ row_name() { probe list | awk -v name="$1" '$1 == "row" && $6 == name { print $4
 message_shown() { probe message | grep -qxF "message $1"; }
 answer() {
   wait_for message_shown "$1" || fail "no message: $1"
-  wait_for owned_window_focused || fail "the message did not take the focus: $1"
+  wait_display_focus Tavrix owned || fail "the message did not take the focus: $1"
   keys "$2"
   wait_for eval '! probe message >/dev/null' || fail "the message stayed: $1"
 }

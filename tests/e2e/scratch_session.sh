@@ -25,9 +25,35 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   wine_session_start "$2" >&2 || true
 fi
 
-# The display's keyboard focus is on a window that another one owns, as a message box is owned
-# by the window it speaks for. Wine may show the box before the display gives it the focus, and
-# a key pressed in between would go to the owner.
-owned_window_focused() {
-  xprop -id "$(xdotool getwindowfocus)" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'
+# Whether the display's keyboard focus is on a window titled TITLE; with "owned", one that another
+# window owns, as a message box is owned by the window it speaks for.
+display_focus_on() {
+  local window
+  window=$(xdotool getwindowfocus 2>/dev/null) || return 1
+  [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ] || return 1
+  [ "${2:-}" != owned ] || xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'
+}
+
+# Waits until the display's keyboard focus is on a window titled TITLE (with "owned", an owned
+# one): a key pressed before that would go elsewhere. Wine may make a window the active one yet
+# leave the display's focus where it was, most of all on a window shown or hidden just before,
+# and with no window manager nothing mends that; after a while this gives the display's focus to
+# the window, as a window manager would.
+wait_display_focus() {
+  local window
+  for _ in $(seq 40); do
+    display_focus_on "$@" && return 0
+    sleep 0.05
+  done
+  for window in $(xdotool search --onlyvisible --name "^$1\$"); do
+    if [ "${2:-}" != owned ] || xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null |
+      grep -q 'window id'; then
+      xdotool windowfocus "$window"
+    fi
+  done
+  for _ in $(seq 100); do
+    display_focus_on "$@" && return 0
+    sleep 0.05
+  done
+  return 1
 }

@@ -35,7 +35,7 @@ where() { probe list | awk -v kind="$1" -v id="$2" '$1 == kind && $2 == id { pri
 message_shown() { probe message | grep -qxF "message $1"; }
 answer() {
   wait_for message_shown "$1" || fail "no message: $1 (shown: $(probe message))"
-  wait_for owned_window_focused || fail "the message did not take the focus: $1"
+  wait_display_focus Tavrix owned || fail "the message did not take the focus: $1"
   keys "$2"
   wait_for eval '! probe message >/dev/null' || fail "the message stayed: $1"
 }
