@@ -31,13 +31,9 @@ class ArgumentList {
 
 }  // namespace
 
-const TokenList* ScriptEngine::CollectCallTokens(const TokenList& tokens, size_t& position,
-                                                int nameColumn, TokenList& scratch) {
+const TokenList* ScriptEngine::CollectCallTokensOnce(const TokenList& tokens, size_t& position,
+                                                     int nameColumn, TokenList& scratch) {
   const Token& open = tokens.At(position);
-  if (tokens.Kept() && open.arguments != nullptr) {
-    position = open.arguments->endPosition;
-    return &open.arguments->tokens;
-  }
   scratch.Clear();
   if (open.kind != TokenKind::LeftParen) {
     ReportError(kErrorParsingCall, nameColumn);

@@ -33,7 +33,6 @@ bool Reduce(std::vector<Variant>& operands, size_t operandBase, std::vector<Oper
   return true;
 }
 
-// Gives back the stack space one evaluation used, however it ends.
 // Counts one level of nesting for as long as it lives.
 class DepthCount {
  public:
@@ -46,6 +45,7 @@ class DepthCount {
   int32_t& depth_;
 };
 
+// Gives back the stack space one walk over the tokens used, however it ends.
 class StackFrame {
  public:
   StackFrame(std::vector<Variant>& operands, std::vector<Operator>& operators)
@@ -65,6 +65,23 @@ class StackFrame {
   size_t operatorBase_;
 };
 
+// Gives back the operands a compiled program pushed when it fails; a program that succeeds has
+// taken its result off, so that leaving costs one comparison.
+class OperandFrame {
+ public:
+  explicit OperandFrame(std::vector<Variant>& operands)
+      : operands_(operands), base_(operands.size()) {}
+  ~OperandFrame() {
+    if (operands_.size() != base_) operands_.resize(base_);
+  }
+  OperandFrame(const OperandFrame&) = delete;
+  OperandFrame& operator=(const OperandFrame&) = delete;
+
+ private:
+  std::vector<Variant>& operands_;
+  size_t base_;
+};
+
 }  // namespace
 
 int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result) {
@@ -74,16 +91,26 @@ int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, 
     return 1;
   }
   const ExpressionProgram* program = ProgramAt(tokens, position);
-  // Only a one-operand program has two steps, its push and its accept.
-  if (program != nullptr && program->Steps().size() == 2 &&
-      ReadSingleOperand(*program, tokens, position, result)) {
-    return 0;
+  if (program != nullptr) {
+    // A one-operand program has two steps, its push and its accept; a program of one binary
+    // operator has four when nothing short-circuits.
+    const size_t steps = program->Steps().size();
+    if (steps == 2 && ReadSingleOperand(*program, tokens, position, result)) return 0;
+    if (steps == 4 && ApplySimpleBinary(*program, tokens, position, result)) return 0;
   }
+  return EvaluateOnStacks(program, tokens, position, result);
+}
+
+int ScriptEngine::EvaluateOnStacks(const ExpressionProgram* program, const TokenList& tokens,
+                                   size_t& position, Variant& result) {
   const DepthCount depth(evaluation_.depth);
   // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
   // operand) works above this one's part of them.
+  if (program != nullptr) {
+    const OperandFrame frame(evaluation_.operands);
+    return RunProgram(*program, tokens, position, result);
+  }
   const StackFrame frame(evaluation_.operands, evaluation_.operators);
-  if (program != nullptr) return RunProgram(*program, tokens, position, result);
   return WalkExpression(tokens, position, result);
 }
 
@@ -101,17 +128,29 @@ bool ScriptEngine::ReadSingleOperand(const ExpressionProgram& program, const Tok
                                      size_t& position, Variant& result) {
   const std::span<const ExpressionStep> steps = program.Steps();
   if (steps[1].code != ExpressionStepCode::Accept) return false;
-  const Token& operand = tokens.At(steps[0].position);
-  if (steps[0].code == ExpressionStepCode::PushLiteral) {
-    result = operand.value;
-  } else if (steps[0].code == ExpressionStepCode::PushVariable) {
-    const Variant* variable = FindVariable(operand);
-    if (variable == nullptr || variable->IsArray()) return false;
-    result = *variable;
-  } else {
+  const Variant* operand = SimpleOperand(steps[0], tokens);
+  if (operand == nullptr) return false;
+  result = *operand;
+  position = steps[1].position;
+  return true;
+}
+
+bool ScriptEngine::ApplySimpleBinary(const ExpressionProgram& program, const TokenList& tokens,
+                                     size_t& position, Variant& result) {
+  const std::span<const ExpressionStep> steps = program.Steps();
+  if (steps[2].code != ExpressionStepCode::ApplyBinary ||
+      steps[3].code != ExpressionStepCode::Accept) {
     return false;
   }
-  position = steps[1].position;
+  const Variant* left = SimpleOperand(steps[0], tokens);
+  if (left == nullptr) return false;
+  const Variant* right = SimpleOperand(steps[1], tokens);
+  if (right == nullptr) return false;
+  // Worked on a copy: the result may be one of the operands, as in `$a = $b - $a`.
+  Variant value = *left;
+  if (!ApplyToNumbers(steps[2].op, value, *right)) ApplyBinary(steps[2].op, value, *right);
+  result = std::move(value);
+  position = steps[3].position;
   return true;
 }
 
@@ -160,6 +199,7 @@ int ScriptEngine::RunProgram(const ExpressionProgram& program, const TokenList& 
         break;
       case ExpressionStepCode::Accept:
         result = std::move(operands.back());
+        operands.pop_back();
         position = step->position;
         return 0;
       case ExpressionStepCode::Fail:

@@ -167,8 +167,8 @@ void ScriptEngine::FindTagLines() {
   }
 }
 
-void ScriptEngine::RegisterTags(int32_t startLine) {
-  if (startLine < 1 || prepared_.tagLines.empty()) return;
+void ScriptEngine::RegisterTagsFrom(int32_t startLine) {
+  if (startLine < 1) return;
   // In line order, so that of two labels with one name the later one is the newer.
   auto first = std::lower_bound(prepared_.tagLines.begin(), prepared_.tagLines.end(), startLine);
   for (auto line = first; line != prepared_.tagLines.end(); ++line) {

@@ -97,6 +97,10 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
     return SplitLine(index, scratch);
   }
   int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result);
+  // EvaluateExpression for what needs the evaluation stacks: a program (when there is one)
+  // that is neither one operand nor one operator between two, or the token walker.
+  int EvaluateOnStacks(const ExpressionProgram* program, const TokenList& tokens, size_t& position,
+                       Variant& result);
   // The value of the Macro token at `position`, which is advanced past it. 1 after error 34.
   int MacroValue(const TokenList& tokens, size_t& position, Variant& result);
   int EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue);
@@ -146,19 +150,40 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   const ExpressionProgram* CompileProgram(const TokenList& tokens, size_t position);
   int RunProgram(const ExpressionProgram& program, const TokenList& tokens, size_t& position,
                  Variant& result);
-  // A program of two steps that reads one literal or one variable that is not an Array, read
-  // without the evaluation stacks; false, with nothing done, for every other program of two
-  // steps or a variable that does not exist.
+  // Programs of one operand, or of one binary operator between two operands, where each
+  // operand is a literal or a variable that exists and is not an Array: run without the
+  // evaluation stacks. False, with nothing done, for every other program of their length.
   bool ReadSingleOperand(const ExpressionProgram& program, const TokenList& tokens,
                          size_t& position, Variant& result);
+  bool ApplySimpleBinary(const ExpressionProgram& program, const TokenList& tokens,
+                         size_t& position, Variant& result);
+  // The value a push step reads, when it is a literal or a variable as above; else nullptr.
+  // Inline: it is most of what those programs do.
+  const Variant* SimpleOperand(const ExpressionStep& step, const TokenList& tokens) {
+    const Token& operand = tokens.At(step.position);
+    if (step.code == ExpressionStepCode::PushLiteral) return &operand.value;
+    if (step.code != ExpressionStepCode::PushVariable) return nullptr;
+    const Variant* variable = FindVariable(operand);
+    return variable == nullptr || variable->IsArray() ? nullptr : variable;
+  }
   // The token walker: parses the expression as it evaluates it.
   int WalkExpression(const TokenList& tokens, size_t& position, Variant& result);
   int CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result);
   // The argument tokens of the call whose "(" is at `position`, which moves past its ")",
   // ending with an end-of-line token: kept per call site for kept lists, otherwise collected
-  // into `scratch`. nullptr after error 11.
+  // into `scratch`. nullptr after error 11. Inline: a kept call site is met on every call.
   const TokenList* CollectCallTokens(const TokenList& tokens, size_t& position, int nameColumn,
-                                     TokenList& scratch);
+                                     TokenList& scratch) {
+    const Token& open = tokens.At(position);
+    if (tokens.Kept() && open.arguments != nullptr) {
+      position = open.arguments->endPosition;
+      return &open.arguments->tokens;
+    }
+    return CollectCallTokensOnce(tokens, position, nameColumn, scratch);
+  }
+  // CollectCallTokens where the call site's tokens are not kept yet, or never are.
+  const TokenList* CollectCallTokensOnce(const TokenList& tokens, size_t& position, int nameColumn,
+                                         TokenList& scratch);
 
   // Variables.
   // The name of a Variable token, interned on first use.
@@ -202,7 +227,12 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   int32_t FindClosingLine(Keyword opening, Keyword closing);
   bool ForLoopContinues(const Variant& variable, const Variant& limit, const Variant& step);
   void FindTagLines();
-  void RegisterTags(int32_t startLine);
+  // Registers the labels from `startLine` on, as an execution starting there meets them.
+  // Inline: most scripts have none, and every user function call starts an execution.
+  void RegisterTags(int32_t startLine) {
+    if (!prepared_.tagLines.empty()) RegisterTagsFrom(startLine);
+  }
+  void RegisterTagsFrom(int32_t startLine);
 
   // User functions.
   int ScanFunctions();

@@ -55,6 +55,11 @@ class VariableTable {
       Entry& global = GlobalEntry(site.name);
       return global.exists ? &global.value : nullptr;
     }
+    // A slot of the running function, where this site found it last time.
+    if (site.slot >= 0 && site.layoutKey == current_->layout->Key()) {
+      Entry& local = current_->slots[site.slot];
+      if (local.exists) return &local.Target();
+    }
     return FindFromLocal(site, scope);
   }
   Variant* Find(std::string_view name, ScopeSelector scope);
