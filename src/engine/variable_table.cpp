@@ -143,29 +143,12 @@ std::vector<std::pair<std::string_view, const Variant*>> VariableTable::GlobalsB
   return globals;
 }
 
-size_t VariableTable::OpenScope(const FrameLayout& layout) {
-  if (openScopes_ == frames_.size()) frames_.push_back(std::make_unique<Frame>());
-  Frame& frame = *frames_[openScopes_];
-  frame.layout = &layout;
-  const auto slotCount = static_cast<size_t>(layout.SlotCount());
-  if (frame.slots.size() < slotCount) frame.slots.resize(slotCount);
-  return openScopes_++;
-}
-
-Variant& VariableTable::BindSlot(size_t scope, int32_t slot) {
-  Entry& entry = frames_[scope]->slots[slot];
-  entry.exists = true;
-  return entry.Target();
-}
-
 void VariableTable::BindSlotReference(size_t scope, int32_t slot, Variant* target,
                                       std::shared_ptr<Variant> owner) {
   frames_[scope]->slots[slot].Refer(target, std::move(owner));
 }
 
-void VariableTable::EnterScope(size_t scope) {
-  Frame& frame = *frames_[scope];
-  // A later parameter of the same name binds after the earlier ones, as one variable.
+void VariableTable::BindDuplicates(Frame& frame) {
   for (const auto& [parameter, named] : frame.layout->Duplicates()) {
     Entry& bound = frame.slots[parameter];
     Entry& variable = frame.slots[named];
@@ -177,8 +160,6 @@ void VariableTable::EnterScope(size_t scope) {
     }
     bound.Clear();
   }
-  frame.caller = current_;
-  current_ = &frame;
 }
 
 void VariableTable::LeaveScope(size_t scope) {

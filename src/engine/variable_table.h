@@ -71,12 +71,29 @@ class VariableTable {
   // A call's scope is opened before its arguments are known, bound slot by slot while the
   // caller's scope is still the current one, and entered once all are bound. Scopes are
   // opened and left last in, first out. Opening returns the scope's number.
-  size_t OpenScope(const FrameLayout& layout);
+  // Inline, as binding and entering are: every user function call does all three.
+  size_t OpenScope(const FrameLayout& layout) {
+    if (openScopes_ == frames_.size()) frames_.push_back(std::make_unique<Frame>());
+    Frame& frame = *frames_[openScopes_];
+    frame.layout = &layout;
+    const auto slotCount = static_cast<size_t>(layout.SlotCount());
+    if (frame.slots.size() < slotCount) frame.slots.resize(slotCount);
+    return openScopes_++;
+  }
   // Slot `slot` of an opened scope as a variable of its own, or as a reference to `target`.
-  Variant& BindSlot(size_t scope, int32_t slot);
+  Variant& BindSlot(size_t scope, int32_t slot) {
+    Entry& entry = frames_[scope]->slots[slot];
+    entry.exists = true;
+    return entry.Target();
+  }
   void BindSlotReference(size_t scope, int32_t slot, Variant* target,
                          std::shared_ptr<Variant> owner);
-  void EnterScope(size_t scope);
+  void EnterScope(size_t scope) {
+    Frame& frame = *frames_[scope];
+    if (!frame.layout->Duplicates().empty()) BindDuplicates(frame);
+    frame.caller = current_;
+    current_ = &frame;
+  }
   // Drops the last opened scope, entered or not, with every variable it owns; the targets of
   // its reference entries stay untouched.
   void LeaveScope(size_t scope);
@@ -134,6 +151,8 @@ class VariableTable {
   // otherwise nullptr when it has none.
   Entry* LocalEntry(Frame& frame, VariableSite& site, bool make);
   Entry& EntryFor(VariableSite& site, ScopeSelector scope);
+  // A later parameter of the same name binds after the earlier ones, as one variable.
+  void BindDuplicates(Frame& frame);
 
   std::unordered_map<std::string, int32_t, NameHash, NameEqual> numbers_;
   std::deque<std::string> names_;  // upper case, by number
