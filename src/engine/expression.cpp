@@ -146,10 +146,32 @@ bool ScriptEngine::ApplySimpleBinary(const ExpressionProgram& program, const Tok
   if (left == nullptr) return false;
   const Variant* right = SimpleOperand(steps[1], tokens);
   if (right == nullptr) return false;
+  position = steps[3].position;
+  double number = 0;
+  if (left->IsNumber() && right->IsNumber() &&
+      ComputeNumbers(steps[2].op, left->AsNumber(), right->AsNumber(), number)) {
+    result.SetNumber(number);
+    return true;
+  }
   // Worked on a copy: the result may be one of the operands, as in `$a = $b - $a`.
   Variant value = *left;
-  if (!ApplyToNumbers(steps[2].op, value, *right)) ApplyBinary(steps[2].op, value, *right);
+  ApplyBinary(steps[2].op, value, *right);
   result = std::move(value);
+  return true;
+}
+
+bool ScriptEngine::DecideSimpleComparison(const ExpressionProgram& program, const TokenList& tokens,
+                                          size_t& position, bool& isTrue) {
+  const std::span<const ExpressionStep> steps = program.Steps();
+  if (steps.size() != 4 || steps[2].code != ExpressionStepCode::ApplyBinary ||
+      steps[3].code != ExpressionStepCode::Accept) {
+    return false;
+  }
+  const Variant* left = SimpleOperand(steps[0], tokens);
+  if (left == nullptr || !left->IsNumber()) return false;
+  const Variant* right = SimpleOperand(steps[1], tokens);
+  if (right == nullptr || !right->IsNumber()) return false;
+  if (!CompareNumbers(steps[2].op, left->AsNumber(), right->AsNumber(), isTrue)) return false;
   position = steps[3].position;
   return true;
 }
@@ -291,6 +313,10 @@ int ScriptEngine::WalkExpression(const TokenList& tokens, size_t& position, Vari
 }
 
 int ScriptEngine::EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue) {
+  if (evaluation_.depth < kExpressionDepthLimit) {
+    const ExpressionProgram* program = ProgramAt(tokens, position);
+    if (program != nullptr && DecideSimpleComparison(*program, tokens, position, isTrue)) return 0;
+  }
   Variant value;
   if (EvaluateExpression(tokens, position, value) != 0) return 1;
   isTrue = value.IsTrue();

@@ -21,8 +21,14 @@ inline constexpr std::array<std::string_view, 32> KeywordTable = {
     "GLOBAL", "FUNC",    "ENDFUNC",      "RETURN", "EXIT",   "TAG",       "GOTO",   "BYREF",
 };
 
+// The keyword a Keyword token stands for. The tokeniser gives such a token its number as a
+// Number, so it is read without the general conversion's range checks.
+inline Keyword KeywordOf(const Token& token) {
+  return static_cast<Keyword>(static_cast<int>(token.value.AsNumber()));
+}
+
 inline bool IsKeyword(const Token& token, Keyword keyword) {
-  return token.kind == TokenKind::Keyword && token.value.AsInteger() == static_cast<int>(keyword);
+  return token.kind == TokenKind::Keyword && KeywordOf(token) == keyword;
 }
 
 }  // namespace tavrix

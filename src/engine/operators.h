@@ -38,25 +38,45 @@ void ApplyBinary(Operator op, Variant& left, const Variant& right);
 // `op operand`, result written into `operand`; binary operators leave it as it is.
 void ApplyUnary(Operator op, Variant& operand);
 
-// ApplyBinary's result for two Numbers and an arithmetic operator (other than ^) or a
-// comparison, worked out inline; false, with nothing done, for anything else.
-inline bool ApplyToNumbers(Operator op, Variant& left, const Variant& right) {
-  if (!left.IsNumber() || !right.IsNumber()) return false;
-  const double l = left.AsNumber();
-  const double r = right.AsNumber();
+// The comparison `op` of two Numbers: true, with `holds` set, when `op` compares; false, with
+// nothing done, for every other operator.
+inline bool CompareNumbers(Operator op, double l, double r, bool& holds) {
   switch (op) {
-    case Operator::Add: left.SetNumber(l + r); return true;
-    case Operator::Subtract: left.SetNumber(l - r); return true;
-    case Operator::Multiply: left.SetNumber(l * r); return true;
-    case Operator::Divide: left.SetNumber(l / r); return true;
-    case Operator::Less: left.SetInteger(l < r ? 1 : 0); return true;
-    case Operator::Greater: left.SetInteger(l > r ? 1 : 0); return true;
-    case Operator::LessEqual: left.SetInteger(l <= r ? 1 : 0); return true;
-    case Operator::GreaterEqual: left.SetInteger(l >= r ? 1 : 0); return true;
-    case Operator::NotEqual: left.SetInteger(l != r ? 1 : 0); return true;
-    case Operator::Equal: left.SetInteger(l == r ? 1 : 0); return true;
+    case Operator::Less: holds = l < r; return true;
+    case Operator::Greater: holds = l > r; return true;
+    case Operator::LessEqual: holds = l <= r; return true;
+    case Operator::GreaterEqual: holds = l >= r; return true;
+    case Operator::NotEqual: holds = l != r; return true;
+    case Operator::Equal: holds = l == r; return true;
     default: return false;
   }
+}
+
+// ApplyBinary's result for two Numbers and an arithmetic operator (other than ^) or a
+// comparison (1 or 0), worked out inline; false, with nothing done, for any other operator.
+inline bool ComputeNumbers(Operator op, double l, double r, double& value) {
+  switch (op) {
+    case Operator::Add: value = l + r; return true;
+    case Operator::Subtract: value = l - r; return true;
+    case Operator::Multiply: value = l * r; return true;
+    case Operator::Divide: value = l / r; return true;
+    default: {
+      bool holds = false;
+      if (!CompareNumbers(op, l, r, holds)) return false;
+      value = holds ? 1 : 0;
+      return true;
+    }
+  }
+}
+
+// ComputeNumbers on two values, the result written into `left`; false, with nothing done, when
+// either is not a Number or the operator is not one of those.
+inline bool ApplyToNumbers(Operator op, Variant& left, const Variant& right) {
+  if (!left.IsNumber() || !right.IsNumber()) return false;
+  double value = 0;
+  if (!ComputeNumbers(op, left.AsNumber(), right.AsNumber(), value)) return false;
+  left.SetNumber(value);
+  return true;
 }
 
 }  // namespace tavrix

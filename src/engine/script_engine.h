@@ -157,6 +157,10 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
                          size_t& position, Variant& result);
   bool ApplySimpleBinary(const ExpressionProgram& program, const TokenList& tokens,
                          size_t& position, Variant& result);
+  // A condition that compares two Numbers, each a literal or a variable as above, decided
+  // without a value made for the comparison's result. False, with nothing done, otherwise.
+  bool DecideSimpleComparison(const ExpressionProgram& program, const TokenList& tokens,
+                              size_t& position, bool& isTrue);
   // The value a push step reads, when it is a literal or a variable as above; else nullptr.
   // Inline: it is most of what those programs do.
   const Variant* SimpleOperand(const ExpressionStep& step, const TokenList& tokens) {

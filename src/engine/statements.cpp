@@ -6,11 +6,6 @@
 #include "engine/script_engine.h"
 
 namespace tavrix {
-namespace {
-
-Keyword KeywordOf(const Token& token) { return static_cast<Keyword>(token.value.AsInteger()); }
-
-}  // namespace
 
 bool ScriptEngine::ExpectEndOfLine(const TokenList& tokens, size_t position) {
   const Token& token = tokens.At(position);
