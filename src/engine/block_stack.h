@@ -27,7 +27,15 @@ struct BlockRecord {
 
 class BlockStack {
  public:
-  void Push(BlockRecord record) { records_.push_back(std::move(record)); }
+  // A new record on top, made in place with the kind and lines given and every other field as
+  // a new record has it.
+  BlockRecord& Push(BlockKind kind, int32_t startLine, int32_t endLine) {
+    BlockRecord& record = records_.emplace_back();
+    record.kind = kind;
+    record.startLine = startLine;
+    record.endLine = endLine;
+    return record;
+  }
   // The top record; an all-zero record when the stack is empty.
   const BlockRecord& Top() const {
     static const BlockRecord kEmpty;

@@ -84,25 +84,12 @@ class OperandFrame {
 
 }  // namespace
 
-int ScriptEngine::EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result) {
-  const Token& first = tokens.At(position);
+int ScriptEngine::EvaluateOnStacks(const TokenList& tokens, size_t& position, Variant& result) {
   if (evaluation_.depth >= kExpressionDepthLimit) {
-    ReportError(kErrorRecursionTooDeep, first.column);
+    ReportError(kErrorRecursionTooDeep, tokens.At(position).column);
     return 1;
   }
   const ExpressionProgram* program = ProgramAt(tokens, position);
-  if (program != nullptr) {
-    // A one-operand program has two steps, its push and its accept; a program of one binary
-    // operator has four when nothing short-circuits.
-    const size_t steps = program->Steps().size();
-    if (steps == 2 && ReadSingleOperand(*program, tokens, position, result)) return 0;
-    if (steps == 4 && ApplySimpleBinary(*program, tokens, position, result)) return 0;
-  }
-  return EvaluateOnStacks(program, tokens, position, result);
-}
-
-int ScriptEngine::EvaluateOnStacks(const ExpressionProgram* program, const TokenList& tokens,
-                                   size_t& position, Variant& result) {
   const DepthCount depth(evaluation_.depth);
   // The stacks belong to the engine and grow once; a nested evaluation (a function call in an
   // operand) works above this one's part of them.
@@ -312,11 +299,7 @@ int ScriptEngine::WalkExpression(const TokenList& tokens, size_t& position, Vari
   }
 }
 
-int ScriptEngine::EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue) {
-  if (evaluation_.depth < kExpressionDepthLimit) {
-    const ExpressionProgram* program = ProgramAt(tokens, position);
-    if (program != nullptr && DecideSimpleComparison(*program, tokens, position, isTrue)) return 0;
-  }
+int ScriptEngine::EvaluateConditionValue(const TokenList& tokens, size_t& position, bool& isTrue) {
   Variant value;
   if (EvaluateExpression(tokens, position, value) != 0) return 1;
   isTrue = value.IsTrue();

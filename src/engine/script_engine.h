@@ -96,15 +96,48 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
     }
     return SplitLine(index, scratch);
   }
-  int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result);
-  // EvaluateExpression for what needs the evaluation stacks: a program (when there is one)
-  // that is neither one operand nor one operator between two, or the token walker.
-  int EvaluateOnStacks(const ExpressionProgram* program, const TokenList& tokens, size_t& position,
-                       Variant& result);
+  // The value of the expression at `position`, which moves past it; 1 after a report.
+  // Inline: most expressions are one operand or one operator between two, which need neither
+  // the evaluation stacks nor the depth count.
+  int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result) {
+    if (evaluation_.depth < kExpressionDepthLimit) {
+      if (const ExpressionProgram* program = ProgramAt(tokens, position)) {
+        // A one-operand program has two steps, its push and its accept; a program of one
+        // binary operator has four when nothing short-circuits.
+        const size_t steps = program->Steps().size();
+        if (steps == 2 && ReadSingleOperand(*program, tokens, position, result)) return 0;
+        if (steps == 4 && ApplySimpleBinary(*program, tokens, position, result)) return 0;
+      }
+    }
+    return EvaluateOnStacks(tokens, position, result);
+  }
+  // EvaluateExpression for everything else: the depth limit, then a program (when there is
+  // one) on the evaluation stacks, or the token walker.
+  int EvaluateOnStacks(const TokenList& tokens, size_t& position, Variant& result);
   // The value of the Macro token at `position`, which is advanced past it. 1 after error 34.
   int MacroValue(const TokenList& tokens, size_t& position, Variant& result);
-  int EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue);
-  void ExecuteLine(const TokenList& tokens, int32_t& nextLine);
+  // Whether the expression at `position` is true. Inline: a comparison of two Numbers is
+  // decided without a value made for it.
+  int EvaluateCondition(const TokenList& tokens, size_t& position, bool& isTrue) {
+    if (evaluation_.depth < kExpressionDepthLimit) {
+      const ExpressionProgram* program = ProgramAt(tokens, position);
+      if (program != nullptr && DecideSimpleComparison(*program, tokens, position, isTrue)) {
+        return 0;
+      }
+    }
+    return EvaluateConditionValue(tokens, position, isTrue);
+  }
+  // EvaluateCondition through the expression's value.
+  int EvaluateConditionValue(const TokenList& tokens, size_t& position, bool& isTrue);
+  // Runs one line's statement. Inline: every line of a run passes through it.
+  void ExecuteLine(const TokenList& tokens, int32_t& nextLine) {
+    switch (tokens.At(0).kind) {
+      case TokenKind::EndOfLine: return;
+      case TokenKind::Variable: return ExecuteAssignment(tokens);
+      case TokenKind::Keyword: return ExecuteKeyword(tokens, nextLine);
+      default: return ExecuteCallLine(tokens);
+    }
+  }
   // Off: every expression is evaluated by the token walker, the reference the compiled form is
   // checked against.
   void SetCompileExpressions(bool on) { evaluation_.compile = on; }
@@ -206,6 +239,9 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void ExecuteDeclaration(const TokenList& tokens, Keyword keyword);
 
   // Statements.
+  // A line that starts with a function call; a line that starts with anything else but a
+  // variable or a keyword is reported.
+  void ExecuteCallLine(const TokenList& tokens);
   void ExecuteKeyword(const TokenList& tokens, int32_t& nextLine);
   void ExecuteIf(const TokenList& tokens, int32_t& nextLine);
   void ExecuteWhile(const TokenList& tokens, int32_t& nextLine);
@@ -222,7 +258,9 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void EnterKnownSelect(const std::vector<int32_t>& partners, int32_t& nextLine);
   // Whether visiting the line splits it afresh, and so may report a lexical error.
   bool VisitMayReport(int32_t index) const;
-  static void PushBlock(BlockStack& stack, BlockKind kind, int32_t startLine, int32_t endLine);
+  // A loop record for the current line's loop, which ends at `endLine`, on top of the loop
+  // stack, with the depths of the other stacks saved.
+  BlockRecord& EnterLoop(BlockKind kind, int32_t endLine);
   void ExecuteExit(const TokenList& tokens);
   void ExecuteReturn(const TokenList& tokens);
   void ExecuteGoto(int32_t& nextLine);

@@ -14,24 +14,17 @@ bool ScriptEngine::ExpectEndOfLine(const TokenList& tokens, size_t position) {
   return false;
 }
 
-void ScriptEngine::ExecuteLine(const TokenList& tokens, int32_t& nextLine) {
+void ScriptEngine::ExecuteCallLine(const TokenList& tokens) {
   const Token& first = tokens.At(0);
-  switch (first.kind) {
-    case TokenKind::EndOfLine: return;
-    case TokenKind::Variable: ExecuteAssignment(tokens); return;
-    case TokenKind::BuiltinFunction:
-    case TokenKind::UserFunction: {
-      size_t position = 0;
-      Variant discarded;
-      int status = first.kind == TokenKind::BuiltinFunction
-                       ? CallBuiltinFunction(tokens, position, discarded)
-                       : CallUserFunction(tokens, position, discarded);
-      if (status == 0) ExpectEndOfLine(tokens, position);
-      return;
-    }
-    case TokenKind::Keyword: ExecuteKeyword(tokens, nextLine); return;
-    default: ReportError(kErrorUnableToParseLine, first.column);
+  if (first.kind != TokenKind::BuiltinFunction && first.kind != TokenKind::UserFunction) {
+    return ReportError(kErrorUnableToParseLine, first.column);
   }
+  size_t position = 0;
+  Variant discarded;
+  int status = first.kind == TokenKind::BuiltinFunction
+                   ? CallBuiltinFunction(tokens, position, discarded)
+                   : CallUserFunction(tokens, position, discarded);
+  if (status == 0) ExpectEndOfLine(tokens, position);
 }
 
 void ScriptEngine::ExecuteKeyword(const TokenList& tokens, int32_t& nextLine) {
@@ -186,7 +179,7 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
         partners.push_back(index);
         blocks_.partners.Keep(ifLine, std::move(partners));
         if (!taken) target = index;
-        PushBlock(blocks_.ifs, BlockKind::If, ifLine, index);
+        blocks_.ifs.Push(BlockKind::If, ifLine, index);
         nextLine = target;
         return;
       default: break;
@@ -229,7 +222,7 @@ void ScriptEngine::EnterKnownIf(const std::vector<int32_t>& partners, bool taken
     target = keyword == Keyword::EndIf ? index : index + 1;
   }
   frame_.currentLine = ifLine;
-  PushBlock(blocks_.ifs, BlockKind::If, ifLine, partners.back());
+  blocks_.ifs.Push(BlockKind::If, ifLine, partners.back());
   nextLine = target;
 }
 
@@ -255,17 +248,8 @@ void ScriptEngine::EnterKnownSelect(const std::vector<int32_t>& partners, int32_
     if (chosen) target = index + 1;
   }
   frame_.currentLine = selectLine;
-  PushBlock(blocks_.selects, BlockKind::Select, selectLine, partners.back());
+  blocks_.selects.Push(BlockKind::Select, selectLine, partners.back());
   nextLine = target;
-}
-
-void ScriptEngine::PushBlock(BlockStack& stack, BlockKind kind, int32_t startLine,
-                             int32_t endLine) {
-  BlockRecord record;
-  record.kind = kind;
-  record.startLine = startLine;
-  record.endLine = endLine;
-  stack.Push(std::move(record));
 }
 
 int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
@@ -293,21 +277,15 @@ int32_t ScriptEngine::FindClosingLine(Keyword opening, Keyword closing) {
   return 0;
 }
 
-namespace {
-
-BlockRecord LoopRecord(BlockKind kind, int32_t startLine, int32_t endLine, int32_t ifDepth,
-                       int32_t selectDepth, int32_t callDepth) {
-  BlockRecord record;
-  record.kind = kind;
-  record.startLine = startLine;
-  record.endLine = endLine;
+BlockRecord& ScriptEngine::EnterLoop(BlockKind kind, int32_t endLine) {
+  const int32_t ifDepth = blocks_.ifs.Depth();
+  const int32_t selectDepth = blocks_.selects.Depth();
+  BlockRecord& record = blocks_.loops.Push(kind, frame_.currentLine, endLine);
   record.savedIfDepth = ifDepth;
   record.savedSelectDepth = selectDepth;
-  record.savedCallDepth = callDepth;
+  record.savedCallDepth = run_.CallDepth;
   return record;
 }
-
-}  // namespace
 
 void ScriptEngine::ExecuteWhile(const TokenList& tokens, int32_t& nextLine) {
   size_t position = 1;
@@ -318,8 +296,7 @@ void ScriptEngine::ExecuteWhile(const TokenList& tokens, int32_t& nextLine) {
   if (wendLine < 0) return;
   if (wendLine == 0) return ReportError(kErrorWhileWithoutWend, -1);
   if (condition) {
-    blocks_.loops.Push(LoopRecord(BlockKind::While, frame_.currentLine, wendLine,
-                                  blocks_.ifs.Depth(), blocks_.selects.Depth(), run_.CallDepth));
+    EnterLoop(BlockKind::While, wendLine);
   } else {
     nextLine = wendLine + 1;
   }
@@ -339,8 +316,7 @@ void ScriptEngine::ExecuteDo(const TokenList& tokens) {
   const int32_t untilLine = FindClosingLine(Keyword::Do, Keyword::Until);
   if (untilLine < 0) return;
   if (untilLine == 0) return ReportError(kErrorDoWithoutUntil, -1);
-  blocks_.loops.Push(LoopRecord(BlockKind::Do, frame_.currentLine, untilLine, blocks_.ifs.Depth(),
-                                blocks_.selects.Depth(), run_.CallDepth));
+  EnterLoop(BlockKind::Do, untilLine);
 }
 
 void ScriptEngine::ExecuteUntil(const TokenList& tokens, int32_t& nextLine) {
@@ -407,8 +383,7 @@ void ScriptEngine::ExecuteFor(const TokenList& tokens, int32_t& nextLine) {
   if (nextStatementLine < 0) return;
   if (nextStatementLine == 0) return ReportError(kErrorForWithoutNext, -1);
   if (ForLoopContinues(*variable, limit, step)) {
-    BlockRecord record = LoopRecord(BlockKind::For, frame_.currentLine, nextStatementLine,
-                                    blocks_.ifs.Depth(), blocks_.selects.Depth(), run_.CallDepth);
+    BlockRecord& record = EnterLoop(BlockKind::For, nextStatementLine);
     record.limit = std::move(limit);
     record.step = std::move(step);
     // Next reads the variable from the For line's tokens: when they are the line's kept ones
@@ -417,7 +392,6 @@ void ScriptEngine::ExecuteFor(const TokenList& tokens, int32_t& nextLine) {
         store_.GetLine(frame_.currentLine)->find('%') == std::string::npos) {
       record.forVariable = &variableToken;
     }
-    blocks_.loops.Push(std::move(record));
   } else {
     nextLine = nextStatementLine + 1;
   }
@@ -512,7 +486,7 @@ void ScriptEngine::ExecuteSelect(const TokenList& tokens, int32_t& nextLine) {
       if (!caseFound) break;
       partners.push_back(index);
       blocks_.partners.Keep(selectLine, std::move(partners));
-      PushBlock(blocks_.selects, BlockKind::Select, selectLine, index);
+      blocks_.selects.Push(BlockKind::Select, selectLine, index);
       nextLine = target != 0 ? target : index;
       return;
     } else if (IsKeyword(first, Keyword::Case) && depth == 0) {
