@@ -75,9 +75,8 @@ int ScriptEngine::CallBuiltinFunction(const TokenList& tokens, size_t& position,
   size_t argument = 0;
   if (argumentTokens.At(0).kind != TokenKind::EndOfLine) {
     for (;;) {
-      Variant value;
-      if (EvaluateExpression(argumentTokens, argument, value) != 0) return 1;
-      arguments.push_back(std::move(value));
+      // Evaluated in place: a built-in called inside the argument takes a list of its own.
+      if (EvaluateExpression(argumentTokens, argument, arguments.emplace_back()) != 0) return 1;
       const TokenKind next = argumentTokens.At(argument).kind;
       if (next == TokenKind::EndOfLine) break;
       if (next != TokenKind::Comma) {
