@@ -66,7 +66,9 @@ wine_session_start() {
   mkdir -p "$tavrix_root/build"
   echo "$DISPLAY" >"$tavrix_root/build/wine-display"
   wine_session_configure_prefix
-  wineserver -p
+  # Exits with 2 when a server of the prefix already runs (left by an earlier session): that
+  # one serves as well.
+  wineserver -p || [ $? -eq 2 ]
   wine "$holder_folder/desktop-holder.exe" >/dev/null 2>&1 &
   wine_session_holder_pid=$!
 }
