@@ -111,6 +111,31 @@ const ExpressionProgram* ScriptEngine::CompileProgram(const TokenList& tokens, s
   return first.program;
 }
 
+Variant* ScriptEngine::SimpleElement(const TokenList& tokens, size_t position) {
+  const Token& name = tokens.At(position);
+  const Token& index = tokens.At(position + 2);
+  // The general path reads the subscript one evaluation deeper, where the depth limit may
+  // already report.
+  if (name.kind != TokenKind::Variable || tokens.At(position + 1).kind != TokenKind::LeftBracket ||
+      tokens.At(position + 3).kind != TokenKind::RightBracket ||
+      tokens.At(position + 4).kind == TokenKind::LeftBracket ||
+      evaluation_.depth + 1 >= kExpressionDepthLimit) {
+    return nullptr;
+  }
+  const Variant* subscript = nullptr;
+  if (index.kind == TokenKind::Literal) {
+    subscript = &index.value;
+  } else if (index.kind == TokenKind::Variable) {
+    subscript = FindVariable(index);
+    if (subscript != nullptr && subscript->IsArray()) return nullptr;
+  }
+  if (subscript == nullptr || subscript->AsInteger() < 0) return nullptr;
+  Variant* array = FindVariable(name);
+  if (array == nullptr || !array->IsArray()) return nullptr;
+  const int32_t subscripts[] = {subscript->AsInteger()};
+  return array->ElementAt(subscripts);
+}
+
 bool ScriptEngine::ReadSingleOperand(const ExpressionProgram& program, const TokenList& tokens,
                                      size_t& position, Variant& result) {
   const std::span<const ExpressionStep> steps = program.Steps();

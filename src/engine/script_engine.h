@@ -194,15 +194,20 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // without a value made for the comparison's result. False, with nothing done, otherwise.
   bool DecideSimpleComparison(const ExpressionProgram& program, const TokenList& tokens,
                               size_t& position, bool& isTrue);
-  // The value a push step reads, when it is a literal or a variable as above; else nullptr.
-  // Inline: it is most of what those programs do.
+  // The value a push step reads, when it is a literal or a variable as above, or an element
+  // as SimpleElement reads it; else nullptr. Inline: it is most of what those programs do.
   const Variant* SimpleOperand(const ExpressionStep& step, const TokenList& tokens) {
     const Token& operand = tokens.At(step.position);
     if (step.code == ExpressionStepCode::PushLiteral) return &operand.value;
+    if (step.code == ExpressionStepCode::PushOperand) return SimpleElement(tokens, step.position);
     if (step.code != ExpressionStepCode::PushVariable) return nullptr;
     const Variant* variable = FindVariable(operand);
     return variable == nullptr || variable->IsArray() ? nullptr : variable;
   }
+  // The element an operand of one subscript reads, `$a[5]` or `$a[$i]` with `$i` a variable
+  // that exists and is not an Array, when it reads without an error; else nullptr, so that the
+  // general path reads the operand and makes its report.
+  Variant* SimpleElement(const TokenList& tokens, size_t position);
   // The token walker: parses the expression as it evaluates it.
   int WalkExpression(const TokenList& tokens, size_t& position, Variant& result);
   int CallBuiltinFunction(const TokenList& tokens, size_t& position, Variant& result);
@@ -257,7 +262,11 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void EnterKnownIf(const std::vector<int32_t>& partners, bool taken, int32_t& nextLine);
   void EnterKnownSelect(const std::vector<int32_t>& partners, int32_t& nextLine);
   // Whether visiting the line splits it afresh, and so may report a lexical error.
-  bool VisitMayReport(int32_t index) const;
+  // Inline: a known If or Select asks it of every partner line it passes.
+  bool VisitMayReport(int32_t index) const {
+    if (prepared_.tokens.Find(index) == nullptr) return true;
+    return options_.ExpandEnvStrings != 0 && store_.GetLine(index)->find('%') != std::string::npos;
+  }
   // A loop record for the current line's loop, which ends at `endLine`, on top of the loop
   // stack, with the depths of the other stacks saved.
   BlockRecord& EnterLoop(BlockKind kind, int32_t endLine);
@@ -267,7 +276,19 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   bool ExpectEndOfLine(const TokenList& tokens, size_t position);
   // The line that closes the block opened at the current line, or 0 when the script ends first.
   int32_t FindClosingLine(Keyword opening, Keyword closing);
-  bool ForLoopContinues(const Variant& variable, const Variant& limit, const Variant& step);
+  // Whether a For loop's variable is still within its limit, the way the step goes. Inline
+  // for Numbers, as every Next asks it: what the comparison operator gives two Numbers,
+  // without a value made for its result.
+  bool ForLoopContinues(const Variant& variable, const Variant& limit, const Variant& step) {
+    const bool upwards = step.AsNumber() >= 0;
+    if (!variable.IsNumber() || !limit.IsNumber()) {
+      return ForLoopContinuesOnValues(variable, limit, upwards);
+    }
+    const double value = variable.AsNumber();
+    return upwards ? value <= limit.AsNumber() : value >= limit.AsNumber();
+  }
+  // ForLoopContinues through the comparison operator, for values that are not both Numbers.
+  static bool ForLoopContinuesOnValues(const Variant& variable, const Variant& limit, bool upwards);
   void FindTagLines();
   // Registers the labels from `startLine` on, as an execution starting there meets them.
   // Inline: most scripts have none, and every user function call starts an execution.

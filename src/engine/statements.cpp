@@ -187,11 +187,6 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
   }
 }
 
-bool ScriptEngine::VisitMayReport(int32_t index) const {
-  if (prepared_.tokens.Find(index) == nullptr) return true;
-  return options_.ExpandEnvStrings != 0 && store_.GetLine(index)->find('%') != std::string::npos;
-}
-
 // A scan that completed left nothing to report on the partner lines but what depends on
 // values: the conditions it did not need. So only the partner lines are visited, and once the
 // branch to run is known only those that a visit splits afresh (see VisitMayReport).
@@ -334,14 +329,8 @@ void ScriptEngine::ExecuteUntil(const TokenList& tokens, int32_t& nextLine) {
   }
 }
 
-bool ScriptEngine::ForLoopContinues(const Variant& variable, const Variant& limit,
-                                    const Variant& step) {
-  const bool upwards = step.AsNumber() >= 0;
-  if (variable.IsNumber() && limit.IsNumber()) {
-    // What the comparison operator gives two Numbers, without a value made for its result.
-    const double value = variable.AsNumber();
-    return upwards ? value <= limit.AsNumber() : value >= limit.AsNumber();
-  }
+bool ScriptEngine::ForLoopContinuesOnValues(const Variant& variable, const Variant& limit,
+                                            bool upwards) {
   Variant passes = variable;
   ApplyBinary(upwards ? Operator::LessEqual : Operator::GreaterEqual, passes, limit);
   return passes.IsTrue();
