@@ -116,8 +116,7 @@ Variant* ScriptEngine::SimpleElement(const TokenList& tokens, size_t position) {
   const Token& index = tokens.At(position + 2);
   // The general path reads the subscript one evaluation deeper, where the depth limit may
   // already report.
-  if (name.kind != TokenKind::Variable || tokens.At(position + 1).kind != TokenKind::LeftBracket ||
-      tokens.At(position + 3).kind != TokenKind::RightBracket ||
+  if (tokens.At(position + 3).kind != TokenKind::RightBracket ||
       tokens.At(position + 4).kind == TokenKind::LeftBracket ||
       evaluation_.depth + 1 >= kExpressionDepthLimit) {
     return nullptr;
@@ -209,6 +208,7 @@ int ScriptEngine::RunProgram(const ExpressionProgram& program, const TokenList& 
         operands.push_back(std::move(value));
         break;
       }
+      case ExpressionStepCode::PushElement:
       case ExpressionStepCode::PushOperand: {
         size_t at = step->position;
         Variant value;

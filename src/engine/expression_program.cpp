@@ -215,7 +215,9 @@ class ExpressionCompiler {
         } else {
           const std::optional<size_t> end = OperandEnd(state.position);
           if (!end) return false;
-          Emit(ExpressionStepCode::PushOperand, Operator::End, at);
+          Emit(token.kind == TokenKind::Variable ? ExpressionStepCode::PushElement
+                                                 : ExpressionStepCode::PushOperand,
+               Operator::End, at);
           state.position = *end;
         }
         ++state.operands;

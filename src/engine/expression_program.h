@@ -19,6 +19,7 @@ namespace tavrix {
 enum class ExpressionStepCode : uint8_t {
   PushLiteral,   // the Literal token at `position`
   PushVariable,  // the Variable token at `position`, not followed by "["
+  PushElement,   // the Variable token at `position`, followed by "[", read by the token walker
   PushOperand,   // any other operand starting at `position`, read by the token walker
   ApplyUnary,    // `op` applied to the top of the stack
   ApplyBinary,   // `op` applied to the two operands on top of the stack

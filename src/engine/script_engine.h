@@ -199,14 +199,14 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   const Variant* SimpleOperand(const ExpressionStep& step, const TokenList& tokens) {
     const Token& operand = tokens.At(step.position);
     if (step.code == ExpressionStepCode::PushLiteral) return &operand.value;
-    if (step.code == ExpressionStepCode::PushOperand) return SimpleElement(tokens, step.position);
+    if (step.code == ExpressionStepCode::PushElement) return SimpleElement(tokens, step.position);
     if (step.code != ExpressionStepCode::PushVariable) return nullptr;
     const Variant* variable = FindVariable(operand);
     return variable == nullptr || variable->IsArray() ? nullptr : variable;
   }
-  // The element an operand of one subscript reads, `$a[5]` or `$a[$i]` with `$i` a variable
-  // that exists and is not an Array, when it reads without an error; else nullptr, so that the
-  // general path reads the operand and makes its report.
+  // The element a PushElement step at `position` reads when it has one subscript, `$a[5]` or
+  // `$a[$i]` with `$i` a variable that exists and is not an Array, and reads without an error;
+  // else nullptr, so that the general path reads the operand and makes its report.
   Variant* SimpleElement(const TokenList& tokens, size_t position);
   // The token walker: parses the expression as it evaluates it.
   int WalkExpression(const TokenList& tokens, size_t& position, Variant& result);
