@@ -128,10 +128,11 @@ Variant* ScriptEngine::SimpleElement(const TokenList& tokens, size_t position) {
     subscript = FindVariable(index);
     if (subscript != nullptr && subscript->IsArray()) return nullptr;
   }
-  if (subscript == nullptr || subscript->AsInteger() < 0) return nullptr;
+  if (subscript == nullptr) return nullptr;
+  const int32_t subscripts[] = {subscript->AsInteger()};
+  if (subscripts[0] < 0) return nullptr;
   Variant* array = FindVariable(name);
   if (array == nullptr || !array->IsArray()) return nullptr;
-  const int32_t subscripts[] = {subscript->AsInteger()};
   return array->ElementAt(subscripts);
 }
 
