@@ -31,6 +31,7 @@ class BlockStack {
   // a new record has it.
   BlockRecord& Push(BlockKind kind, int32_t startLine, int32_t endLine) {
     BlockRecord& record = records_.emplace_back();
+    ++depth_;
     record.kind = kind;
     record.startLine = startLine;
     record.endLine = endLine;
@@ -39,21 +40,28 @@ class BlockStack {
   // The top record; an all-zero record when the stack is empty.
   const BlockRecord& Top() const {
     static const BlockRecord kEmpty;
-    return records_.empty() ? kEmpty : records_.back();
+    return depth_ == 0 ? kEmpty : records_.back();
   }
   // The top record, for updating in place; the stack must not be empty.
   BlockRecord& MutableTop() { return records_.back(); }
   void Pop() {
-    if (!records_.empty()) records_.pop_back();
+    if (depth_ == 0) return;
+    records_.pop_back();
+    --depth_;
   }
   void PopTo(int32_t depth) {
-    if (depth >= 0 && static_cast<size_t>(depth) < records_.size()) records_.resize(depth);
+    if (depth < 0 || depth >= depth_) return;
+    records_.resize(depth);
+    depth_ = depth;
   }
-  int32_t Depth() const { return static_cast<int32_t>(records_.size()); }
-  bool Empty() const { return records_.empty(); }
+  int32_t Depth() const { return depth_; }
+  bool Empty() const { return depth_ == 0; }
 
  private:
   std::vector<BlockRecord> records_;
+  // The size of records_, kept beside it: every user function call saves and restores the
+  // depths, and the size of a vector of these records costs a division.
+  int32_t depth_ = 0;
 };
 
 }  // namespace tavrix

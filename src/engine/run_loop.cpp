@@ -48,16 +48,9 @@ int ScriptEngine::Prepare(const std::string& robotPath) {
   return 0;
 }
 
-int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
-  if (topLevel) {
-    run_.RunState = kRunning;
-  } else {
-    if (run_.CallDepth >= kCallDepthLimit) {
-      ReportError(kErrorRecursionTooDeep, -1);
-      return 1;
-    }
-    ++run_.CallDepth;
-  }
+// The lines of one execution level from `startLine` until it returns, the run stops or the
+// program closes. Inline in both kinds of execution: a user function call runs it every time.
+inline void ScriptEngine::RunLines(int32_t startLine) {
   run_.ReturnFlag = false;
   RegisterTags(startLine);
   frame_.nextLine = startLine;
@@ -88,8 +81,25 @@ int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
       ReportError(kErrorOutOfMemory, -1);
     }
   }
-
   run_.ReturnFlag = false;
+}
+
+bool ScriptEngine::EnterNestedLevel() {
+  if (run_.CallDepth >= kCallDepthLimit) {
+    ReportError(kErrorRecursionTooDeep, -1);
+    return false;
+  }
+  ++run_.CallDepth;
+  return true;
+}
+
+int ScriptEngine::Execute(int32_t startLine, bool topLevel) {
+  if (topLevel) {
+    run_.RunState = kRunning;
+  } else if (!EnterNestedLevel()) {
+    return 1;
+  }
+  RunLines(startLine);
   if (!topLevel) --run_.CallDepth;
   return 0;
 }
@@ -102,13 +112,17 @@ int ScriptEngine::SaveExecute(int32_t startLine, bool restoreErrorCode) {
   // wait's search.
   builtinState_.NestedExecutionBegins();
 
-  int status = Execute(startLine, false);
+  const bool entered = EnterNestedLevel();
+  if (entered) {
+    RunLines(startLine);
+    --run_.CallDepth;
+  }
 
   blocks_.PopTo(savedBlocks);
   frame_ = savedFrame;
   builtinState_.NestedExecutionEnds();
   if (restoreErrorCode) run_.ErrorCode = savedErrorCode;
-  return status;
+  return entered ? 0 : 1;
 }
 
 void ScriptEngine::ServiceWait() {

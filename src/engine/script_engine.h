@@ -167,6 +167,10 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void SetBreakFlag(int32_t flag) override { run_.breakFlag = flag; }
 
  private:
+  // Runs the lines of one execution level; Execute and SaveExecute differ only around it.
+  void RunLines(int32_t startLine);
+  // Counts a nested execution level in; false after the recursion error at the limit.
+  bool EnterNestedLevel();
   // LineTokens for a line whose kept tokens cannot serve.
   const TokenList* SplitLine(int32_t index, TokenList& scratch);
 
@@ -261,12 +265,6 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // An If or Select run again after a complete scan of its lines, which found `partners`.
   void EnterKnownIf(const std::vector<int32_t>& partners, bool taken, int32_t& nextLine);
   void EnterKnownSelect(const std::vector<int32_t>& partners, int32_t& nextLine);
-  // Whether visiting the line splits it afresh, and so may report a lexical error.
-  // Inline: a known If or Select asks it of every partner line it passes.
-  bool VisitMayReport(int32_t index) const {
-    if (prepared_.tokens.Find(index) == nullptr) return true;
-    return options_.ExpandEnvStrings != 0 && store_.GetLine(index)->find('%') != std::string::npos;
-  }
   // A loop record for the current line's loop, which ends at `endLine`, on top of the loop
   // stack, with the depths of the other stacks saved.
   BlockRecord& EnterLoop(BlockKind kind, int32_t endLine);

@@ -187,34 +187,31 @@ void ScriptEngine::ExecuteIf(const TokenList& tokens, int32_t& nextLine) {
   }
 }
 
-// A scan that completed left nothing to report on the partner lines but what depends on
-// values: the conditions it did not need. So only the partner lines are visited, and once the
-// branch to run is known only those that a visit splits afresh (see VisitMayReport).
+// A scan that completed checked every partner line: splitting one afresh (a line with "%"
+// while ExpandEnvStrings is on) changes only the values of its strings. What is left to do is
+// what depends on values, the conditions the scan did not need, so only the partner lines are
+// visited, and only until the branch to run is known.
 void ScriptEngine::EnterKnownIf(const std::vector<int32_t>& partners, bool taken,
                                 int32_t& nextLine) {
   const int32_t ifLine = frame_.currentLine;
   int32_t target = ifLine + 1;
   TokenList scratch;
-  for (int32_t index : partners) {
-    if (taken && !VisitMayReport(index)) continue;
-    frame_.currentLine = index;
-    const TokenList* scanned = LineTokens(index, scratch);
+  for (auto index = partners.begin(); !taken && index != partners.end(); ++index) {
+    frame_.currentLine = *index;
+    const TokenList* scanned = LineTokens(*index, scratch);
     if (scanned == nullptr) return;
     const Keyword keyword = KeywordOf(scanned->At(0));
-    if (keyword == Keyword::Else && !ExpectEndOfLine(*scanned, 1)) return;
-    if (taken) continue;
     if (keyword == Keyword::ElseIf) {
       size_t conditionPosition = 1;
-      bool condition = false;
-      if (EvaluateCondition(*scanned, conditionPosition, condition) != 0) return;
+      if (EvaluateCondition(*scanned, conditionPosition, taken) != 0) return;
       const Token& elseIfThen = scanned->At(conditionPosition);
       if (elseIfThen.kind != TokenKind::Keyword) {
         return ReportError(kErrorIfWithoutThen, elseIfThen.column);
       }
-      if (!condition) continue;
+      if (!taken) continue;
     }
     taken = true;
-    target = keyword == Keyword::EndIf ? index : index + 1;
+    target = keyword == Keyword::EndIf ? *index : *index + 1;
   }
   frame_.currentLine = ifLine;
   blocks_.ifs.Push(BlockKind::If, ifLine, partners.back());
@@ -226,12 +223,11 @@ void ScriptEngine::EnterKnownSelect(const std::vector<int32_t>& partners, int32_
   int32_t target = partners.back();
   bool chosen = false;
   TokenList scratch;
-  for (int32_t index : partners) {
-    if (chosen && !VisitMayReport(index)) continue;
-    frame_.currentLine = index;
-    const TokenList* scanned = LineTokens(index, scratch);
+  // The closing line is last, and no Case comes after it.
+  for (auto index = partners.begin(); !chosen && index + 1 != partners.end(); ++index) {
+    frame_.currentLine = *index;
+    const TokenList* scanned = LineTokens(*index, scratch);
     if (scanned == nullptr) return;
-    if (chosen || index == partners.back()) continue;
     size_t position = 1;
     chosen = true;
     if (IsKeyword(scanned->At(position), Keyword::Else)) {
@@ -240,7 +236,7 @@ void ScriptEngine::EnterKnownSelect(const std::vector<int32_t>& partners, int32_
       return;
     }
     if (!ExpectEndOfLine(*scanned, position)) return;
-    if (chosen) target = index + 1;
+    if (chosen) target = *index + 1;
   }
   frame_.currentLine = selectLine;
   blocks_.selects.Push(BlockKind::Select, selectLine, partners.back());

@@ -4,6 +4,7 @@ namespace tavrix {
 
 Token& TokenList::Append(TokenKind kind, int32_t column) {
   Token& token = tokens_.emplace_back();
+  ++count_;
   token.kind = kind;
   token.column = column;
   return token;

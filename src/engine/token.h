@@ -2,6 +2,7 @@
 // One token of a script line, and the list a line is split into.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/variable_site.h"
@@ -66,12 +67,29 @@ static_assert(sizeof(Token) == 64 || sizeof(void*) != 8);
 
 class TokenList {
  public:
+  TokenList() = default;
+  TokenList(const TokenList&) = default;
+  TokenList& operator=(const TokenList&) = default;
+  // A list moved from is left empty, as a moved vector is.
+  TokenList(TokenList&& other) noexcept
+      : tokens_(std::move(other.tokens_)),
+        count_(std::exchange(other.count_, 0)),
+        kept_(std::exchange(other.kept_, false)) {}
+  TokenList& operator=(TokenList&& other) noexcept {
+    tokens_ = std::move(other.tokens_);
+    other.tokens_.clear();
+    count_ = std::exchange(other.count_, 0);
+    kept_ = std::exchange(other.kept_, false);
+    return *this;
+  }
+
   void Clear() {
     tokens_.clear();
+    count_ = 0;
     kept_ = false;
   }
   Token& Append(TokenKind kind, int32_t column);
-  size_t Count() const { return tokens_.size(); }
+  size_t Count() const { return count_; }
   // A kept list stays unchanged at one address until the script is prepared again (the kept
   // tokens of a line and lists derived from kept ones), so lists derived from it may be kept
   // by the address of its tokens.
@@ -80,13 +98,16 @@ class TokenList {
 
   // A position at or beyond the end reads as an end-of-line token, so readers never run off.
   const Token& At(size_t position) const {
-    return position < tokens_.size() ? tokens_[position] : PastTheEnd();
+    return position < count_ ? tokens_[position] : PastTheEnd();
   }
 
  private:
   const Token& PastTheEnd() const;
 
   std::vector<Token> tokens_;
+  // The size of tokens_, kept beside it: every reader of a line asks At many times, and the
+  // size of a vector of 64-byte tokens costs a subtraction and a shift each time.
+  size_t count_ = 0;
   bool kept_ = false;
 };
 
