@@ -52,7 +52,7 @@ class SubscriptList {
   operator std::span<const int32_t>() const { return {values_.data(), count_}; }
 
  private:
-  std::array<int32_t, Variant::kMaxDimensions + 1> values_{};
+  std::array<int32_t, Variant::kMaxDimensions + 1> values_;  // the first count_ are set
   size_t count_ = 0;
 };
 
@@ -245,6 +245,11 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   int ReadSubscripts(const TokenList& tokens, size_t& position, SubscriptList& subscripts);
   void ExecuteAssignment(const TokenList& tokens);
   bool AppendInPlace(const TokenList& tokens, Variant& variable);
+  // Evaluates a right-hand side at `position` that is one of the short programs above and the
+  // rest of the line straight into `target`: such a program reads every operand before it
+  // writes, reports nothing and calls nothing, so neither an error nor a reshaped array can
+  // come between. False, with nothing done, for every other right-hand side.
+  bool AssignShortProgram(const TokenList& tokens, size_t position, Variant& target);
   void ExecuteDeclaration(const TokenList& tokens, Keyword keyword);
 
   // Statements.

@@ -102,21 +102,25 @@ void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
     variable = &variables_.Assign(SiteOf(name), Variant::String(""), ScopeSelector::Auto);
   }
 
-  if (tokens.At(1).kind == TokenKind::Equal && AppendInPlace(tokens, *variable)) return;
+  if (variable->IsString() && tokens.At(1).kind == TokenKind::Equal &&
+      AppendInPlace(tokens, *variable)) {
+    return;
+  }
 
   SubscriptList subscripts;
   const bool toElement =
       variable->IsArray() && tokens.At(position).kind == TokenKind::LeftBracket;
+  Variant* target = variable;
   if (toElement) {
     if (ReadSubscripts(tokens, position, subscripts) != 0) return;
-    if (variable->ElementAt(subscripts) == nullptr) {
-      return ReportError(kErrorSubscriptRange, name.column);
-    }
+    target = variable->ElementAt(subscripts);
+    if (target == nullptr) return ReportError(kErrorSubscriptRange, name.column);
   }
   if (tokens.At(position).kind != TokenKind::Equal) {
     return ReportError(kErrorExpectedEquals, tokens.At(position).column);
   }
   ++position;
+  if (AssignShortProgram(tokens, position, *target)) return;
   Variant value;
   if (EvaluateExpression(tokens, position, value) != 0) return;
   const Token& after = tokens.At(position);
@@ -130,6 +134,17 @@ void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
   Variant* element = variable->IsArray() ? variable->ElementAt(subscripts) : nullptr;
   if (element == nullptr) return ReportError(kErrorSubscriptRange, name.column);
   *element = std::move(value);
+}
+
+bool ScriptEngine::AssignShortProgram(const TokenList& tokens, size_t position, Variant& target) {
+  if (evaluation_.depth >= kExpressionDepthLimit) return false;
+  const ExpressionProgram* program = ProgramAt(tokens, position);
+  if (program == nullptr) return false;
+  const std::span<const ExpressionStep> steps = program->Steps();
+  if (tokens.At(steps.back().position).kind != TokenKind::EndOfLine) return false;
+  if (steps.size() == 2) return ReadSingleOperand(*program, tokens, position, target);
+  if (steps.size() == 4) return ApplySimpleBinary(*program, tokens, position, target);
+  return false;
 }
 
 void ScriptEngine::ExecuteDeclaration(const TokenList& tokens, Keyword keyword) {
