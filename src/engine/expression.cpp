@@ -111,27 +111,35 @@ const ExpressionProgram* ScriptEngine::CompileProgram(const TokenList& tokens, s
   return first.program;
 }
 
+size_t ScriptEngine::ReadSimpleSubscripts(const TokenList& tokens, size_t position,
+                                          SubscriptList& subscripts) {
+  subscripts.Clear();
+  do {
+    const Token& index = tokens.At(position + 1);
+    if (tokens.At(position + 2).kind != TokenKind::RightBracket) return 0;
+    const Variant* subscript = nullptr;
+    if (index.kind == TokenKind::Literal) {
+      subscript = &index.value;
+    } else if (index.kind == TokenKind::Variable) {
+      subscript = FindVariable(index);
+      if (subscript != nullptr && subscript->IsArray()) return 0;
+    }
+    if (subscript == nullptr) return 0;
+    const int32_t value = subscript->AsInteger();
+    if (value < 0) return 0;
+    subscripts.Push(value);
+    position += 3;
+  } while (tokens.At(position).kind == TokenKind::LeftBracket);
+  return position;
+}
+
 Variant* ScriptEngine::SimpleElement(const TokenList& tokens, size_t position) {
-  const Token& name = tokens.At(position);
-  const Token& index = tokens.At(position + 2);
-  // The general path reads the subscript one evaluation deeper, where the depth limit may
+  // The general path reads the subscripts one evaluation deeper, where the depth limit may
   // already report.
-  if (tokens.At(position + 3).kind != TokenKind::RightBracket ||
-      tokens.At(position + 4).kind == TokenKind::LeftBracket ||
-      evaluation_.depth + 1 >= kExpressionDepthLimit) {
-    return nullptr;
-  }
-  const Variant* subscript = nullptr;
-  if (index.kind == TokenKind::Literal) {
-    subscript = &index.value;
-  } else if (index.kind == TokenKind::Variable) {
-    subscript = FindVariable(index);
-    if (subscript != nullptr && subscript->IsArray()) return nullptr;
-  }
-  if (subscript == nullptr) return nullptr;
-  const int32_t subscripts[] = {subscript->AsInteger()};
-  if (subscripts[0] < 0) return nullptr;
-  Variant* array = FindVariable(name);
+  if (evaluation_.depth + 1 >= kExpressionDepthLimit) return nullptr;
+  SubscriptList subscripts;
+  if (ReadSimpleSubscripts(tokens, position + 1, subscripts) == 0) return nullptr;
+  Variant* array = FindVariable(tokens.At(position));
   if (array == nullptr || !array->IsArray()) return nullptr;
   return array->ElementAt(subscripts);
 }
@@ -210,6 +218,11 @@ int ScriptEngine::RunProgram(const ExpressionProgram& program, const TokenList& 
         break;
       }
       case ExpressionStepCode::PushElement:
+        if (const Variant* element = SimpleElement(tokens, step->position)) {
+          operands.push_back(*element);
+          break;
+        }
+        [[fallthrough]];
       case ExpressionStepCode::PushOperand: {
         size_t at = step->position;
         Variant value;

@@ -208,9 +208,9 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
     const Variant* variable = FindVariable(operand);
     return variable == nullptr || variable->IsArray() ? nullptr : variable;
   }
-  // The element a PushElement step at `position` reads when it has one subscript, `$a[5]` or
-  // `$a[$i]` with `$i` a variable that exists and is not an Array, and reads without an error;
-  // else nullptr, so that the general path reads the operand and makes its report.
+  // The element a PushElement step at `position` reads when each of its subscripts is simple
+  // (below), `$a[5]` or `$a[$i][$j]`, and it reads without an error; else nullptr, so that the
+  // general path reads the operand and makes its report.
   Variant* SimpleElement(const TokenList& tokens, size_t position);
   // The token walker: parses the expression as it evaluates it.
   int WalkExpression(const TokenList& tokens, size_t& position, Variant& result);
@@ -243,6 +243,11 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   }
   int ReadVariable(const TokenList& tokens, size_t& position, Variant& value);
   int ReadSubscripts(const TokenList& tokens, size_t& position, SubscriptList& subscripts);
+  // The subscripts from the "[" at `position` on, when each is a literal or a variable that
+  // exists and is not an Array, and none is negative: read without an evaluation, as
+  // ReadSubscripts would read them. The position after the last "]", or 0 with nothing
+  // reported when any is not so.
+  size_t ReadSimpleSubscripts(const TokenList& tokens, size_t position, SubscriptList& subscripts);
   void ExecuteAssignment(const TokenList& tokens);
   bool AppendInPlace(const TokenList& tokens, Variant& variable);
   // Evaluates a right-hand side at `position` that is one of the short programs above and the

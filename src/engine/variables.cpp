@@ -112,7 +112,16 @@ void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
       variable->IsArray() && tokens.At(position).kind == TokenKind::LeftBracket;
   Variant* target = variable;
   if (toElement) {
-    if (ReadSubscripts(tokens, position, subscripts) != 0) return;
+    // Simple subscripts are read without an evaluation, except by the token walker alone,
+    // which stays the reference the compiled forms are checked against.
+    const size_t afterSubscripts = evaluation_.compile && evaluation_.depth < kExpressionDepthLimit
+                                       ? ReadSimpleSubscripts(tokens, position, subscripts)
+                                       : 0;
+    if (afterSubscripts != 0) {
+      position = afterSubscripts;
+    } else if (ReadSubscripts(tokens, position, subscripts) != 0) {
+      return;
+    }
     target = variable->ElementAt(subscripts);
     if (target == nullptr) return ReportError(kErrorSubscriptRange, name.column);
   }

@@ -89,32 +89,52 @@ TEST(ScriptEngine, ErrorsStopTheRunWithTheirReport) {
     std::string report;
   };
   const Case cases[] = {
-      {{"$r = (1"}, "Line 1:\n\n$r = (1\n$r = ^ ERROR\n\nError: Missing right bracket ')' in expression."},
-      {{"$r = 1)"}, "Line 1:\n\n$r = 1)\n$r = ^ ERROR\n\nError: Unbalanced brackets in expression."},
+      {{"$r = (1"},
+       "Line 1:\n\n$r = (1\n$r = ^ ERROR\n\nError: Missing right bracket ')' in expression."},
+      {{"$r = 1)"},
+       "Line 1:\n\n$r = 1)\n$r = ^ ERROR\n\nError: Unbalanced brackets in expression."},
       {{"$r = 1 2"}, "Line 1:\n\n$r = 1 2\n$r = ^ ERROR\n\nError: Error in expression."},
       {{"$r = "}, "Line 1:\n\n$r = \n$r = ^ ERROR\n\nError: Error in expression."},
-      {{"$r = $nope"}, "Line 1:\n\n$r = $nope\n$r = ^ ERROR\n\nError: Variable used without being declared."},
+      {{"$r = $nope"},
+       "Line 1:\n\n$r = $nope\n$r = ^ ERROR\n\nError: Variable used without being declared."},
       {{"$r = 1", "Foo()"}, "Line 2:\n\nFoo()\n^ ERROR\n\nError: Unknown function name."},
       {{"Opt(\"NoSuchOption\", 1)"},
        "Line 1:\n\nOpt(\"NoSuchOption\", 1)\n\nError: Unknown option or bad parameter specified."},
       {{"Opt(\"SendKeyDelay\")"},
-       "Line 1:\n\nOpt(\"SendKeyDelay\")\n^ ERROR\n\nError: Incorrect number of parameters in function call."},
+       "Line 1:\n\nOpt(\"SendKeyDelay\")\n^ ERROR\n\nError: Incorrect number of parameters in "
+       "function call."},
       {{"Func F()", "Return F()", "EndFunc", "F()"},
-       "Line 2:\n\nReturn F()\n\nError: Recursion level has been exceeded - Sarvik will quit to prevent "
+       "Line 2:\n\nReturn F()\n\nError: Recursion level has been exceeded - Sarvik will quit to "
+       "prevent "
        "stack overflow."},
       {{"ExitLoop"},
-       "Line 1:\n\nExitLoop\n\nError: \"ExitLoop/ContinueLoop\" statements only valid from inside a "
+       "Line 1:\n\nExitLoop\n\nError: \"ExitLoop/ContinueLoop\" statements only valid from inside "
+       "a "
        "For/Do/While loop."},
       {{"For $i 1 To 3", "Next"},
-       "Line 1:\n\nFor $i 1 To 3\nFor $i ^ ERROR\n\nError: \"For\" statement is badly formatted.\n\n"
+       "Line 1:\n\nFor $i 1 To 3\nFor $i ^ ERROR\n\nError: \"For\" statement is badly "
+       "formatted.\n\n"
        "Should be:\n\nFor $varname = nn To nn [Step nn]"},
-      {{"If 1 Then", "$r = 1"}, "Line 1:\n\nIf 1 Then\n\nError: \"If\" statement has no matching \"EndIf\" statement."},
+      {{"If 1 Then", "$r = 1"},
+       "Line 1:\n\nIf 1 Then\n\nError: \"If\" statement has no matching \"EndIf\" statement."},
       // The first pass takes the If and never evaluates the ElseIf; the second pass, over the
       // block's remembered lines, must still evaluate it and report it on its own line.
       {{"For $i = 1 To 2", "If $i = 1 Then", "$r = 1", "ElseIf $undefined Then", "EndIf", "Next"},
-       "Line 4:\n\nElseIf $undefined Then\nElseIf ^ ERROR\n\nError: Variable used without being declared."},
-      {{"For $i = 1 To 2", "Select", "Case $i = 1", "$r = 1", "Case $undefined", "EndSelect", "Next"},
+       "Line 4:\n\nElseIf $undefined Then\nElseIf ^ ERROR\n\nError: Variable used without being "
+       "declared."},
+      {{"For $i = 1 To 2", "Select", "Case $i = 1", "$r = 1", "Case $undefined", "EndSelect",
+        "Next"},
        "Line 5:\n\nCase $undefined\nCase ^ ERROR\n\nError: Variable used without being declared."},
+      // Subscripts that are literals or variables are read without an evaluation; every one
+      // that cannot be read so is left to the general path and its report.
+      {{"Dim $g[2][2]", "$n = -1", "$r = 1 + $g[0][$n]"},
+       "Line 3:\n\n$r = 1 + $g[0][$n]\n$r = 1 + $g[0][^ ERROR\n\nError: Array variable subscript "
+       "badly formatted."},
+      {{"Dim $g[2][2]", "$g[0][0][0] = 1"},
+       "Line 2:\n\n$g[0][0][0] = 1\n^ ERROR\n\nError: Array variable has incorrect number of "
+       "subscripts or subscript dimension range exceeded."},
+      {{"Dim $g[2][2]", "$g[0][$u] = 1"},
+       "Line 2:\n\n$g[0][$u] = 1\n$g[0][^ ERROR\n\nError: Variable used without being declared."},
   };
   for (const Case& c : cases) {
     ScriptOutcome outcome = RunScript(c.lines);
