@@ -130,8 +130,9 @@ void ScriptEngine::ExecuteAssignment(const TokenList& tokens) {
   }
   ++position;
   if (AssignShortProgram(tokens, position, *target)) return;
+  // EvaluateExpression's short paths are the ones just tried: go to the stacks at once.
   Variant value;
-  if (EvaluateExpression(tokens, position, value) != 0) return;
+  if (EvaluateOnStacks(tokens, position, value) != 0) return;
   const Token& after = tokens.At(position);
   if (after.kind != TokenKind::EndOfLine) return ReportError(kErrorIllegalText, after.column);
 

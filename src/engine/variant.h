@@ -77,10 +77,12 @@ class Variant {
   // text unchanged, past the text limit (value_memory.h).
   void AppendText(std::string_view text);
   void CopyFrom(const Variant& source) {
-    if (tag_ == Tag::Number && source.tag_ == Tag::Number) {
+    if (tag_ != Tag::Number) return CopyOtherFrom(source);
+    // A Number has nothing to release and holds no elements the source could be one of.
+    if (source.tag_ == Tag::Number) {
       payload_ = source.payload_;
     } else {
-      CopyOtherFrom(source);
+      CopyPayload(source);
     }
   }
 
