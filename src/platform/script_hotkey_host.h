@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/script_hotkey_queue.h"
+
 namespace tavrix {
 
 class ScriptHotkeyHost {
@@ -13,9 +15,13 @@ class ScriptHotkeyHost {
   // example because another program holds it) or has no global hotkeys.
   virtual bool Register(int32_t slot, uint32_t modifiers, int32_t virtualKey) = 0;
   virtual void Unregister(int32_t slot) = 0;
-  // The next pressed slot, oldest first; false when none is waiting. Called between lines,
-  // so it must be cheap.
-  virtual bool NextPressed(int32_t& slot) = 0;
+  // The next pressed slot, oldest first; false when none is waiting. Called between every two
+  // lines, so it reads the queue without a virtual call.
+  bool NextPressed(int32_t& slot) { return pressed_.Pop(slot); }
+
+ protected:
+  // Filled by the implementation, from whichever thread learns of the presses.
+  ScriptHotkeyQueue pressed_;
 };
 
 }  // namespace tavrix

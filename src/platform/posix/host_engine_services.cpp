@@ -89,7 +89,6 @@ class NoScriptHotkeys final : public ScriptHotkeyHost {
  public:
   bool Register(int32_t, uint32_t, int32_t) override { return false; }
   void Unregister(int32_t) override {}
-  bool NextPressed(int32_t&) override { return false; }
 };
 
 }  // namespace

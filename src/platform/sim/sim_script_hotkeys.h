@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/script_hotkey_host.h"
-#include "platform/script_hotkey_queue.h"
 
 namespace tavrix {
 
@@ -19,14 +18,13 @@ class SimScriptHotkeys final : public ScriptHotkeyHost {
     return true;
   }
   void Unregister(int32_t slot) override { registered.erase(slot); }
-  bool NextPressed(int32_t& slot) override { return pressed.Pop(slot); }
 
   // Presses the key registered under `slot`; false when none is.
   bool Press(int32_t slot) { return registered.count(slot) != 0 && pressed.Push(slot); }
 
   std::map<int32_t, std::pair<uint32_t, int32_t>> registered;  // slot: modifiers, virtual key
   bool refuseRegistration = false;
-  ScriptHotkeyQueue pressed;
+  ScriptHotkeyQueue& pressed = pressed_;  // a test may push presses of its own
 };
 
 }  // namespace tavrix

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "platform/script_hotkey_host.h"
-#include "platform/script_hotkey_queue.h"
 
 namespace tavrix {
 
@@ -22,7 +21,6 @@ class Win32ScriptHotkeyHost final : public ScriptHotkeyHost {
 
   bool Register(int32_t slot, uint32_t modifiers, int32_t virtualKey) override;
   void Unregister(int32_t slot) override;
-  bool NextPressed(int32_t& slot) override { return pressed_.Pop(slot); }
 
   // The host window, made with its thread on first use; nullptr when it cannot be made.
   HWND Window();
@@ -34,7 +32,6 @@ class Win32ScriptHotkeyHost final : public ScriptHotkeyHost {
   std::once_flag started_;
   std::thread thread_;
   HWND window_ = nullptr;
-  ScriptHotkeyQueue pressed_;
 };
 
 }  // namespace tavrix
