@@ -261,7 +261,13 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // A line that starts with a function call; a line that starts with anything else but a
   // variable or a keyword is reported.
   void ExecuteCallLine(const TokenList& tokens);
+  // Chooses the keyword's statement; every statement with more to do than one jump is a
+  // function of its own, so that choosing costs no more than the jump.
   void ExecuteKeyword(const TokenList& tokens, int32_t& nextLine);
+  void ExecuteEndIf(const TokenList& tokens);
+  void ExecuteEndSelect(const TokenList& tokens);
+  // A Func line reached in sequence: the body runs only when called, so the run goes on after it.
+  void SkipFunction(const TokenList& tokens, int32_t& nextLine);
   void ExecuteIf(const TokenList& tokens, int32_t& nextLine);
   void ExecuteWhile(const TokenList& tokens, int32_t& nextLine);
   void ExecuteWend(const TokenList& tokens, int32_t& nextLine);
@@ -269,6 +275,9 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   void ExecuteUntil(const TokenList& tokens, int32_t& nextLine);
   void ExecuteFor(const TokenList& tokens, int32_t& nextLine);
   void ExecuteNext(const TokenList& tokens, int32_t& nextLine);
+  // The variable of the For line `forLine` whose tokens are not kept, split afresh; nullptr
+  // after a report (the line's lexical error, or no such variable).
+  Variant* FindForVariableAfresh(int32_t forLine);
   void ExecuteExitLoop(const TokenList& tokens, int32_t& nextLine);
   void ExecuteContinueLoop(const TokenList& tokens, int32_t& nextLine);
   void ExecuteSelect(const TokenList& tokens, int32_t& nextLine);

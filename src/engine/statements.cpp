@@ -36,11 +36,7 @@ void ScriptEngine::ExecuteKeyword(const TokenList& tokens, int32_t& nextLine) {
       if (blocks_.ifs.Empty()) return ReportError(kErrorElseWithoutIf, -1);
       nextLine = blocks_.ifs.Top().endLine;
       return;
-    case Keyword::EndIf:
-      if (!ExpectEndOfLine(tokens, 1)) return;
-      if (blocks_.ifs.Empty()) return ReportError(kErrorEndIfWithoutIf, -1);
-      blocks_.ifs.Pop();
-      return;
+    case Keyword::EndIf: ExecuteEndIf(tokens); return;
     case Keyword::While: ExecuteWhile(tokens, nextLine); return;
     case Keyword::Wend: ExecuteWend(tokens, nextLine); return;
     case Keyword::Do: ExecuteDo(tokens); return;
@@ -54,30 +50,38 @@ void ScriptEngine::ExecuteKeyword(const TokenList& tokens, int32_t& nextLine) {
       if (blocks_.selects.Empty()) return ReportError(kErrorCaseWithoutSelect, -1);
       nextLine = blocks_.selects.Top().endLine;
       return;
-    case Keyword::EndSelect:
-      if (!ExpectEndOfLine(tokens, 1)) return;
-      if (blocks_.selects.Empty()) return ReportError(kErrorEndSelectWithoutSelect, -1);
-      blocks_.selects.Pop();
-      return;
+    case Keyword::EndSelect: ExecuteEndSelect(tokens); return;
     case Keyword::Dim:
     case Keyword::ReDim:
     case Keyword::Local:
     case Keyword::Global: ExecuteDeclaration(tokens, KeywordOf(tokens.At(0))); return;
-    case Keyword::Func: {
-      // Reached in sequence: the body runs only when called.
-      const Token& name = tokens.At(1);
-      if (name.kind != TokenKind::UserFunction) return;
-      if (const FunctionDefinition* function = functions_.Find(name.value.AsText())) {
-        nextLine = function->endLine + 1;
-      }
-      return;
-    }
+    case Keyword::Func: SkipFunction(tokens, nextLine); return;
     case Keyword::Return: ExecuteReturn(tokens); return;
     case Keyword::EndFunc: run_.ReturnFlag = true; return;
     case Keyword::Exit: ExecuteExit(tokens); return;
     case Keyword::Tag: return;  // a label reached in sequence: the next line runs
     case Keyword::Goto: ExecuteGoto(nextLine); return;
     default: ReportError(kErrorInvalidKeyword, -1);
+  }
+}
+
+void ScriptEngine::ExecuteEndIf(const TokenList& tokens) {
+  if (!ExpectEndOfLine(tokens, 1)) return;
+  if (blocks_.ifs.Empty()) return ReportError(kErrorEndIfWithoutIf, -1);
+  blocks_.ifs.Pop();
+}
+
+void ScriptEngine::ExecuteEndSelect(const TokenList& tokens) {
+  if (!ExpectEndOfLine(tokens, 1)) return;
+  if (blocks_.selects.Empty()) return ReportError(kErrorEndSelectWithoutSelect, -1);
+  blocks_.selects.Pop();
+}
+
+void ScriptEngine::SkipFunction(const TokenList& tokens, int32_t& nextLine) {
+  const Token& name = tokens.At(1);
+  if (name.kind != TokenKind::UserFunction) return;
+  if (const FunctionDefinition* function = functions_.Find(name.value.AsText())) {
+    nextLine = function->endLine + 1;
   }
 }
 
@@ -390,16 +394,12 @@ void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
   // The record is updated where it stands; it leaves the stack when the loop ends or fails.
   const BlockRecord& record = blocks_.loops.MutableTop();
   const Token* forVariable = record.forVariable;
-  TokenList scratch;
-  if (forVariable == nullptr) {
-    const TokenList* forLine = LineTokens(record.startLine, scratch);
-    if (forLine == nullptr) return blocks_.loops.Pop();
-    forVariable = &forLine->At(1);
-  }
-  Variant* variable = FindVariable(*forVariable);
+  Variant* variable =
+      forVariable != nullptr ? FindVariable(*forVariable) : FindForVariableAfresh(record.startLine);
   if (variable == nullptr) {
     blocks_.loops.Pop();
-    return ReportError(kErrorUndeclaredVariable, forVariable->column);
+    if (forVariable != nullptr) ReportError(kErrorUndeclaredVariable, forVariable->column);
+    return;
   }
   variable->SetNumber(variable->AsNumber() + record.step.AsNumber());
   if (ForLoopContinues(*variable, record.limit, record.step)) {
@@ -407,6 +407,16 @@ void ScriptEngine::ExecuteNext(const TokenList& tokens, int32_t& nextLine) {
   } else {
     blocks_.loops.Pop();
   }
+}
+
+Variant* ScriptEngine::FindForVariableAfresh(int32_t forLine) {
+  TokenList scratch;
+  const TokenList* tokens = LineTokens(forLine, scratch);
+  if (tokens == nullptr) return nullptr;
+  const Token& name = tokens->At(1);
+  Variant* variable = FindVariable(name);
+  if (variable == nullptr) ReportError(kErrorUndeclaredVariable, name.column);
+  return variable;
 }
 
 void ScriptEngine::ExecuteExitLoop(const TokenList& tokens, int32_t& nextLine) {

@@ -167,6 +167,12 @@ TEST(ScriptEngine, BlocksLoopsFunctionsAndJumps) {
        {"$r = \"\"", "For $i = 3 To 1 Step -1", "$r = $r & $i", "Next", "$r = $r & $i"},
        "3210"},
       {"for skipped", {"$r = 0", "For $i = 1 To 0", "$r = 1", "Next"}, "0"},
+      // A line with "%" is split afresh on every visit while ExpandEnvStrings is on: Next
+      // finds the loop's variable on the For line it reads again.
+      {"for line read afresh",
+       {"Opt(\"ExpandEnvStrings\", 1)", "EnvSet(\"N\", \"abc\")", "$r = \"\"",
+        "For $i = 1 To StringLen(\"%N%\")", "$r = $r & $i", "Next"},
+       "123"},
       {"while and continue",
        {"$r = 0", "$i = 0", "While $i < 5", "$i = $i + 1", "If $i = 2 Then ContinueLoop",
         "$r = $r + $i", "Wend"},
