@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/host_engine_services.h"
 #include "script_runner.h"
 #include "temp_folder.h"
 
@@ -74,20 +75,22 @@ TEST(HostRun, AMissingProgramGivesTheSystemsReasonOrTheErrorValue) {
 }
 
 TEST(HostProcesses, WaitFindPrioritiseAndCloseAChild) {
+  // The children live in real time, so the waits' time-outs must pass in real time too.
+  SimSetting setting;
+  setting.clock = &HostClock();
   ScriptOutcome outcome = RunScript(
       {"Opt('WinWaitDelay', 0)",
        // Lives 1.5 s: appears at once, then goes by itself.
-       "$short = Run(" + Child("0 1500") + ")",
-       "$a = ProcessWait('EXIT-WITH-CODE.EXE', 5)",
+       "$short = Run(" + Child("0 1500") + ")", "$a = ProcessWait('EXIT-WITH-CODE.EXE', 5)",
        "$b = (ProcessExists($short) = $short) & (ProcessExists('exit-with-code.exe') > 0)",
        "$c = ProcessSetPriority($short, 4) & ProcessSetPriority($short, 9) & @error",
        "$d = ProcessWaitClose($short, 10) & ProcessExists($short)",
        // Would live a minute: closed by the script.
-       "$long = Run(" + Child("0 60000") + ")",
-       "$e = ProcessWaitClose($long, 1)",
+       "$long = Run(" + Child("0 60000") + ")", "$e = ProcessWaitClose($long, 1)",
        "$f = ProcessClose($long) & ProcessWaitClose($long, 10) & ProcessExists($long)",
        "$g = ProcessWait('never-started.exe', 1)",
-       "$r = $a & '|' & $b & '|' & $c & '|' & $d & '|' & $e & '|' & $f & '|' & $g"});
+       "$r = $a & '|' & $b & '|' & $c & '|' & $d & '|' & $e & '|' & $f & '|' & $g"},
+      setting);
   EXPECT_TRUE(outcome.reports.empty());
   EXPECT_EQ(outcome.result, "1|11|101|10|0|110|0");
 }

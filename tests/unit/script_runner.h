@@ -51,6 +51,9 @@ struct SimSetting {
   uintptr_t cursor = 0;
   SimScreen* screen = nullptr;  // the host's screen when none is given
   SimScriptWindows* scriptWindows = nullptr;  // the host's windows when none are given
+  // The engine's clock, for waits on real programs that take real time; the sim clock, which
+  // moves only when slept on, when none is given.
+  Clock* clock = nullptr;
   bool compileExpressions = true;  // off: every expression is walked token by token
 };
 
@@ -77,20 +80,19 @@ inline ScriptOutcome RunScript(const std::vector<std::string>& lines,
   mouse.foregroundOrigin = setting.foregroundOrigin;
   mouse.cursor = setting.cursor;
   BuiltinSharedState builtinState;
-  ScriptEngine engine(store, variables,
-                      {messages, clock, reports,
-                       setting.hostEnvironment ? *setting.hostEnvironment : setting.environment,
-                       setting.system, keyboard,
-                       mouse, hotkeys ? *hotkeys : ownHotkeys,
-                       setting.registry ? *setting.registry : HostRegistry(),
-                       setting.processes ? *setting.processes : HostProcesses(),
-                       setting.screen ? static_cast<ScreenPixels&>(*setting.screen)
-                                      : HostScreenPixels(),
-                       setting.scriptWindows ? static_cast<ScriptWindows&>(*setting.scriptWindows)
-                                       : HostScriptWindows(),
-                       setting.windows ? *setting.windows : noWindows,
-                       setting.controls ? *setting.controls : HostControlSystem()},
-                      {StandardBuiltins(), builtinState});
+  ScriptEngine engine(
+      store, variables,
+      {messages, setting.clock ? *setting.clock : clock, reports,
+       setting.hostEnvironment ? *setting.hostEnvironment : setting.environment, setting.system,
+       keyboard, mouse, hotkeys ? *hotkeys : ownHotkeys,
+       setting.registry ? *setting.registry : HostRegistry(),
+       setting.processes ? *setting.processes : HostProcesses(),
+       setting.screen ? static_cast<ScreenPixels&>(*setting.screen) : HostScreenPixels(),
+       setting.scriptWindows ? static_cast<ScriptWindows&>(*setting.scriptWindows)
+                             : HostScriptWindows(),
+       setting.windows ? *setting.windows : noWindows,
+       setting.controls ? *setting.controls : HostControlSystem()},
+      {StandardBuiltins(), builtinState});
   ScriptOutcome outcome;
   engine.SetCompileExpressions(setting.compileExpressions);
   if (engine.Prepare(setting.robotPath) == 0) engine.Execute(1, true);
