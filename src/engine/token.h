@@ -76,6 +76,7 @@ class TokenList {
         count_(std::exchange(other.count_, 0)),
         kept_(std::exchange(other.kept_, false)) {}
   TokenList& operator=(TokenList&& other) noexcept {
+    if (this == &other) return *this;
     tokens_ = std::move(other.tokens_);
     other.tokens_.clear();
     count_ = std::exchange(other.count_, 0);
