@@ -101,13 +101,8 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // the evaluation stacks nor the depth count.
   int EvaluateExpression(const TokenList& tokens, size_t& position, Variant& result) {
     if (evaluation_.depth < kExpressionDepthLimit) {
-      if (const ExpressionProgram* program = ProgramAt(tokens, position)) {
-        // A one-operand program has two steps, its push and its accept; a program of one
-        // binary operator has four when nothing short-circuits.
-        const size_t steps = program->Steps().size();
-        if (steps == 2 && ReadSingleOperand(*program, tokens, position, result)) return 0;
-        if (steps == 4 && ApplySimpleBinary(*program, tokens, position, result)) return 0;
-      }
+      const ExpressionProgram* program = ProgramAt(tokens, position);
+      if (program != nullptr && RunShortProgram(*program, tokens, position, result)) return 0;
     }
     return EvaluateOnStacks(tokens, position, result);
   }
@@ -190,6 +185,16 @@ class ScriptEngine final : public ErrorReporter, public ScriptServices {
   // Programs of one operand, or of one binary operator between two operands, where each
   // operand is a literal or a variable that exists and is not an Array: run without the
   // evaluation stacks. False, with nothing done, for every other program of their length.
+  // Runs `program` when it is one of the two short programs below, without the evaluation
+  // stacks; false, with nothing done, otherwise.
+  bool RunShortProgram(const ExpressionProgram& program, const TokenList& tokens,
+                       size_t& position, Variant& result) {
+    // A one-operand program has two steps, its push and its accept; a program of one binary
+    // operator has four when nothing short-circuits.
+    const size_t steps = program.Steps().size();
+    if (steps == 2) return ReadSingleOperand(program, tokens, position, result);
+    return steps == 4 && ApplySimpleBinary(program, tokens, position, result);
+  }
   bool ReadSingleOperand(const ExpressionProgram& program, const TokenList& tokens,
                          size_t& position, Variant& result);
   bool ApplySimpleBinary(const ExpressionProgram& program, const TokenList& tokens,

@@ -64,11 +64,12 @@ int ScriptEngine::ReadVariable(const TokenList& tokens, size_t& position, Varian
   return 0;
 }
 
-// "$s = $s & x" with x a literal or a non-array variable, $s a String: the text is appended in
-// place instead of being copied out of the variable and back. The value and every reading of
-// it are what the general path would give; no error is possible in this shape.
+// "$s = $s & x" with x a literal or a non-array variable, $s a String (the caller asks that
+// first): the text is appended in place instead of being copied out of the variable and back.
+// The value and every reading of it are what the general path would give; no error is possible
+// in this shape.
 bool ScriptEngine::AppendInPlace(const TokenList& tokens, Variant& variable) {
-  if (!variable.IsString() || tokens.At(2).kind != TokenKind::Variable ||
+  if (tokens.At(2).kind != TokenKind::Variable ||
       tokens.At(3).kind != TokenKind::Concat || tokens.At(5).kind != TokenKind::EndOfLine ||
       FindVariable(tokens.At(2)) != &variable) {
     return false;
@@ -152,9 +153,7 @@ bool ScriptEngine::AssignShortProgram(const TokenList& tokens, size_t position, 
   if (program == nullptr) return false;
   const std::span<const ExpressionStep> steps = program->Steps();
   if (tokens.At(steps.back().position).kind != TokenKind::EndOfLine) return false;
-  if (steps.size() == 2) return ReadSingleOperand(*program, tokens, position, target);
-  if (steps.size() == 4) return ApplySimpleBinary(*program, tokens, position, target);
-  return false;
+  return RunShortProgram(*program, tokens, position, target);
 }
 
 void ScriptEngine::ExecuteDeclaration(const TokenList& tokens, Keyword keyword) {
